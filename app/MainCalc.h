@@ -1,0 +1,161 @@
+#pragma once
+// The main window. One class, as the program has always had it; its methods live in files
+// by concern (see the section headings), and each concern adds its own members in its section.
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTimer>
+
+#include "platform/colors.h"
+#include "platform/imagebox.h"
+#include "platform/platform.h"
+#include "platform/widgets.h"
+
+class TCalcSplash1;
+class TCalcConv;
+class TCalcPrint1;
+
+// How a window is built: the program folder and timer speeds (tests use a folder of their
+// own and fast timers; the program always uses its own folder and the designed speeds).
+struct MainOptions {
+    QString programFolder;     // ends in "/"
+    int timer1Interval = 50;   // ms
+    int timer2Interval = 1000; // ms
+};
+
+enum ScreenMode { StartScreen = 0, FigureScreen = 1, FormulaScreen = 2, DrawingScreen = 3, RefTextScreen = 4 };
+
+class TMainCalc1 : public QMainWindow {
+    Q_OBJECT
+public:
+    TMainCalc1(Platform& platform, TCalcSplash1* splash, const MainOptions& options, QWidget* parent = nullptr);
+    ~TMainCalc1() override;
+
+    Platform& platform;
+    MainOptions options;
+    TCalcConv* CalcConv = nullptr;     // set by the main block after the converter exists
+    TCalcPrint1* CalcPrint1 = nullptr; // set by the main block after the print window exists
+
+    // ---------------------------------------------------------------- start-up and main window (app/mainwindow.cpp)
+    void FormCreate();
+    void CheckFileExists(const QString& fileName);
+    void ErrorBeep();
+    // Finds a menu item by its name ("New1", "Printar", ...).
+    QAction* menuItem(const QString& name) const;
+
+    QString ProgramFolder;
+    const QString LineBreak = QStringLiteral("\r\n");
+    int FileFound = 0;
+    int SplashTicks = 60;
+    TCalcSplash1* CalcSplash1 = nullptr;
+
+    QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
+    QMenuBar* MainMenu1 = nullptr;
+    QMenu* File1 = nullptr;
+    QMenu* Edit1 = nullptr;
+    QMenu* Trigonometric1 = nullptr;
+    QMenu* Science1 = nullptr;
+    QAction* Conversion2 = nullptr;
+    QMenu* Help1 = nullptr;
+    QMenu* Options1 = nullptr;
+    QMenu* TextEditor1 = nullptr;
+    QMenu* CalcMode1 = nullptr;
+
+    VclPanel* Panel1 = nullptr;
+    VclPanel* ScreenPanel = nullptr;
+    VclPanel* CalcPanel = nullptr;       // keypad
+    VclPanel* CalcPanel2 = nullptr;      // drawing toolbar
+    VclPanel* StatusPanel = nullptr;
+    ImageBox* Image1 = nullptr;          // start picture and animation
+    ImageBox* Picture11 = nullptr;       // drawing canvas
+    ImageBox* Picture1 = nullptr;        // figure carousel
+    ImageBox* Picture2 = nullptr;        // formula sheets
+    ImageBox* ViewerImage = nullptr;
+    ImageBox* Image2 = nullptr;          // thumbnail
+    VclLabel* RefLabel = nullptr;
+    VclLabel* Formula = nullptr;
+    VclLabel* TextLabel = nullptr;
+    VclLabel* MemLabel = nullptr;
+    VclPanel* ViewerPanel = nullptr;
+    QPlainTextEdit* TotalStrg = nullptr; // calculation tape
+    QPlainTextEdit* TotalStrg2 = nullptr;// drawing prompt memo
+    QLineEdit* ReadOut = nullptr;
+    VclLabel* InfoLbl = nullptr;
+    QTabBar* TabControl1 = nullptr;
+    VclPanel* SolarSysPanel = nullptr;
+    VclPanel* SolarMPanel = nullptr;
+    VclPanel* Atomic1Panel = nullptr;
+    VclPanel* Atomic2Panel = nullptr;
+    VclPanel* GeneralPanel = nullptr;
+    VclPanel* GeneralPanel2 = nullptr;
+    VclPanel* EditFrame = nullptr;
+    VclPanel* AstronomyPanel = nullptr;
+    VclPanel* PhysicsPanel = nullptr;
+    VclPanel* FormulaPanel = nullptr;
+    VclPanel* PersonalPanel = nullptr;
+    VclLabel* PenColorLbl = nullptr;
+    VclLabel* FillColorLbl = nullptr;
+    VclPanel* PenColr = nullptr;
+    VclPanel* FillColr = nullptr;
+
+    // ---------------------------------------------------------------- screen modes and screen set-up (app/screens.cpp)
+    void ApplyScreenMode();
+    int ActiveScreen = StartScreen;
+
+    // ---------------------------------------------------------------- settings and tape files (app/settings.cpp)
+    void LoadSettings();
+    void SaveSettings();
+
+    // ---------------------------------------------------------------- calculator keypad and evaluator (app/keypad.cpp)
+
+    // ---------------------------------------------------------------- calculation tape (app/tape.cpp)
+
+    // ---------------------------------------------------------------- memories, readout check, keyboard (app/memories.cpp)
+
+    // ---------------------------------------------------------------- number bases and bit logic (app/bases.cpp)
+
+    // ---------------------------------------------------------------- reference sheets (app/reference.cpp)
+
+    // ---------------------------------------------------------------- science panels and personal slots (app/science.cpp)
+
+    // ---------------------------------------------------------------- exit, sound, help, About (app/exit.cpp)
+
+    // ---------------------------------------------------------------- orbit animation (app/orbit.cpp)
+    void Timer1_Timer();
+
+    // ---------------------------------------------------------------- drawing list and records (drawing/records.cpp)
+
+    // ---------------------------------------------------------------- drawing toolbar (drawing/toolbar.cpp)
+    void SelectTool(int tag);
+
+    // ---------------------------------------------------------------- canvas tools (drawing/tools.cpp)
+
+    // ---------------------------------------------------------------- renderer (drawing/renderer.cpp)
+
+    // ---------------------------------------------------------------- selection and dragging (drawing/selection.cpp)
+
+    // ---------------------------------------------------------------- shape editor (drawing/editor.cpp)
+
+    // ---------------------------------------------------------------- drawing files and export (drawing/files.cpp)
+
+    // ---------------------------------------------------------------- canvas fill and axes (drawing/axes.cpp)
+    void FillImage(ImageBox* image, TColor colour);
+    void DrawAxisLabels();
+    TColor BackgroundColor = 9153434;
+
+    // ---------------------------------------------------------------- figure carousel (drawing/carousel.cpp)
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildWindow();   // app/mainwindow.cpp: panels and regions
+    void buildMenus();    // app/mainwindow.cpp: the main menu
+};

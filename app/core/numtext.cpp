@@ -1,0 +1,103 @@
+#include "app/core/numtext.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+QString floatToText(double value)
+{
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
+    if (value == 0) return "0";
+
+    // 15 significant digits, rounded once; the exponent is the rounded value's.
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", value);
+    std::string s(buf);
+    const bool negative = s[0] == '-';
+    if (negative) s.erase(0, 1);
+    const size_t e = s.find('e');
+    const int exponent = std::atoi(s.c_str() + e + 1);
+    std::string digits = s.substr(0, 1) + s.substr(2, e - 2);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+    std::string out;
+    if (exponent >= 15 || exponent < -4) {
+        out = digits.substr(0, 1);
+        if (digits.size() > 1) out += "." + digits.substr(1);
+        out += "E" + std::to_string(exponent);
+    } else if (exponent < 0) {
+        out = "0." + std::string(-exponent - 1, '0') + digits;
+    } else {
+        const size_t intLen = exponent + 1;
+        if (digits.size() <= intLen) {
+            out = digits + std::string(intLen - digits.size(), '0');
+        } else {
+            out = digits.substr(0, intLen) + "." + digits.substr(intLen);
+        }
+    }
+    return QString::fromLatin1((negative ? "-" : "") + out);
+}
+
+std::optional<double> textToFloat(const QString& text, bool allowLowerE)
+{
+    const QString t = text.trimmed();
+    std::string s;
+    s.reserve(t.size());
+    size_t i = 0;
+    auto at = [&](size_t k) -> QChar { return k < size_t(t.size()) ? t[int(k)] : QChar(); };
+    auto digit = [&](size_t k) { return at(k) >= '0' && at(k) <= '9'; };
+    if (at(i) == '+' || at(i) == '-') s += char(t[int(i++)].unicode());
+    int mantissaDigits = 0;
+    while (digit(i)) { s += char(t[int(i++)].unicode()); ++mantissaDigits; }
+    if (at(i) == '.') {
+        s += '.';
+        ++i;
+        while (digit(i)) { s += char(t[int(i++)].unicode()); ++mantissaDigits; }
+    }
+    if (mantissaDigits == 0) return std::nullopt;
+    if (at(i) == 'E' || (allowLowerE && at(i) == 'e')) {
+        s += 'e';
+        ++i;
+        if (at(i) == '+' || at(i) == '-') s += char(t[int(i++)].unicode());
+        int expDigits = 0;
+        while (digit(i)) { s += char(t[int(i++)].unicode()); ++expDigits; }
+        if (expDigits == 0) return std::nullopt;
+    }
+    if (i != size_t(t.size())) return std::nullopt;
+
+    const char* begin = s.c_str();
+    if (*begin == '+') ++begin;
+    double v = 0;
+    const auto [ptr, ec] = std::from_chars(begin, s.c_str() + s.size(), v);
+    if (ec == std::errc::result_out_of_range) {
+        // from_chars reports underflow the same way; a tiny value reads as zero, a huge one is refused.
+        const double probe = std::strtod(s.c_str(), nullptr);
+        if (std::isinf(probe)) return std::nullopt;
+        return probe;
+    }
+    if (ec != std::errc() || ptr != s.c_str() + s.size()) return std::nullopt;
+    return v;
+}
+
+QString notAFloatMessage(const QString& text) { return "'" + text + "' is not a valid floating point value"; }
+
+std::optional<int> truncToInt(double value)
+{
+    if (!std::isfinite(value)) return std::nullopt;
+    const double t = std::trunc(value);
+    if (t < double(INT_MIN) || t > double(INT_MAX)) return std::nullopt;
+    return int(t);
+}
+
+int truncClamped(double value, int lo, int hi)
+{
+    if (std::isnan(value)) return lo;
+    const double t = std::trunc(value);
+    if (t <= lo) return lo;
+    if (t >= hi) return hi;
+    return int(t);
+}

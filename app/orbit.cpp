@@ -1,0 +1,6 @@
+#include "app/MainCalc.h"
+
+void TMainCalc1::Timer1_Timer()
+{
+    if (SplashTicks >= -2) --SplashTicks;
+}

@@ -1,0 +1,4 @@
+#include "app/MainCalc.h"
+
+void TMainCalc1::LoadSettings() {}
+void TMainCalc1::SaveSettings() {}

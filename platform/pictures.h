@@ -1,0 +1,14 @@
+#pragma once
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+// Picture files: JPEG through libjpeg, other formats through Qt's readers. Failures are
+// reported through `error`, never by ending the process.
+QImage loadPicture(const QString& path, QString* error = nullptr);
+// The picture stretched (aspect ratio not kept) into a 24-bit image of the given size.
+QImage loadPictureStretched(const QString& path, QSize size, QString* error = nullptr);
+bool saveJpeg(const QImage& image, const QString& path, int quality = 90, QString* error = nullptr);
+bool saveBmp24(const QImage& image, const QString& path, QString* error = nullptr);
+// File names whose folder names differ only in case ("BmpFiles", "BMPFiles") resolve to the one on disk.
+QString resolveCase(const QString& path);

@@ -1,0 +1,181 @@
+#include "platform/platform.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace {
+// "Kzr Files (*.kzr)|*.kzr|All (*.*)|*.*" -> the toolkit's "Kzr Files (*.kzr) (*.kzr);;..."
+QString qtFilter(const QString& vclFilter, int index, QString* selected)
+{
+    const QStringList parts = vclFilter.split('|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString pattern = parts[i + 1];
+        pattern.replace(';', ' ');
+        out << parts[i] + " (" + pattern + ")";
+    }
+    if (selected && index >= 1 && index <= out.size()) *selected = out[index - 1];
+    return out.join(";;");
+}
+int filterIndexOf(const QString& vclFilter, const QString& selected)
+{
+    QString dummy;
+    const QStringList all = qtFilter(vclFilter, 0, &dummy).split(";;");
+    const int i = all.indexOf(selected);
+    return i < 0 ? 1 : i + 1;
+}
+}  // namespace
+
+struct QtPlatform::Sound {
+    QSoundEffect effect;
+};
+
+QtPlatform::QtPlatform() = default;
+QtPlatform::~QtPlatform() { delete sound_; }
+
+void QtPlatform::beep() { QApplication::beep(); }
+
+void QtPlatform::playSound(const QString& wavPath)
+{
+    // Created on first use so that start-up does not wait for the audio back end.
+    if (!sound_) sound_ = new Sound;
+    sound_->effect.stop();
+    sound_->effect.setSource(QUrl::fromLocalFile(wavPath));
+    sound_->effect.play();
+}
+
+bool QtPlatform::shellOpen(const QString& target)
+{
+    const bool isAddress = target.startsWith("http://") || target.startsWith("https://");
+    if (!isAddress && !QFileInfo(target).exists()) {
+        // The desktop would stay silent on a missing file; say it as the shell would.
+        showMessage("Windows cannot find '" + target + "'. Make sure you typed the name correctly, and then try again.");
+        return false;
+    }
+    const QUrl url = isAddress ? QUrl(target) : QUrl::fromLocalFile(target);
+    if (!QDesktopServices::openUrl(url)) {
+        showMessage("There is no application associated with '" + target + "' to open it.");
+        return false;
+    }
+    return true;
+}
+
+void QtPlatform::showMessage(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok);
+    box.exec();
+}
+
+void QtPlatform::errorBox(const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok);
+    box.exec();
+}
+
+QString QtPlatform::openFileName(QWidget* parent, const QString& title, const QString& filter,
+                                 const QString& initialDir, int* filterIndex)
+{
+    QString selected;
+    const QString f = qtFilter(filter, filterIndex ? *filterIndex : 1, &selected);
+    QString name = QFileDialog::getOpenFileName(parent, title, initialDir, f, &selected);
+    if (!name.isEmpty() && filterIndex) *filterIndex = filterIndexOf(filter, selected);
+    return name;
+}
+
+QString QtPlatform::saveFileName(QWidget* parent, const QString& title, const QString& filter,
+                                 const QString& initialDir, const QString& defaultExt, int* filterIndex)
+{
+    QFileDialog dialog(parent, title, initialDir);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    QString selected;
+    dialog.setNameFilters(qtFilter(filter, filterIndex ? *filterIndex : 1, &selected).split(";;"));
+    if (!selected.isEmpty()) dialog.selectNameFilter(selected);
+    if (!defaultExt.isEmpty()) dialog.setDefaultSuffix(defaultExt);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    if (filterIndex) *filterIndex = filterIndexOf(filter, dialog.selectedNameFilter());
+    return dialog.selectedFiles().first();
+}
+
+std::optional<TColor> QtPlatform::chooseColor(QWidget* parent, TColor initial)
+{
+    const QColor c = QColorDialog::getColor(toQColor(initial), parent);
+    if (!c.isValid()) return std::nullopt;
+    return fromQColor(c);
+}
+
+std::optional<QFont> QtPlatform::chooseFont(QWidget* parent, const QFont& initial, TColor*)
+{
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, initial, parent);
+    if (!ok) return std::nullopt;
+    return f;
+}
+
+bool QtPlatform::choosePrinter(QWidget* parent, QPrinter* printer)
+{
+    QPrintDialog dialog(printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtPlatform::pumpMessages()
+{
+    // Sleeps in the event loop until something arrives, so a waiting panel costs no processor.
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents, 50);
+}
+
+QString FakePlatform::openFileName(QWidget*, const QString& title, const QString& filter, const QString&, int*)
+{
+    log << "opendialog:" + title + "|" + filter;
+    return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+}
+
+QString FakePlatform::saveFileName(QWidget*, const QString& title, const QString& filter, const QString&,
+                                   const QString&, int*)
+{
+    log << "savedialog:" + title + "|" + filter;
+    return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+}
+
+std::optional<TColor> FakePlatform::chooseColor(QWidget*, TColor initial)
+{
+    log << "colordialog:" + QString::number(initial);
+    return colorAnswers.isEmpty() ? std::nullopt : colorAnswers.takeFirst();
+}
+
+std::optional<QFont> FakePlatform::chooseFont(QWidget*, const QFont&, TColor*)
+{
+    log << "fontdialog";
+    return fontAnswers.isEmpty() ? std::nullopt : fontAnswers.takeFirst();
+}
+
+void FakePlatform::pumpMessages()
+{
+    ++pumps;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (onPump) onPump();
+}
+
+int FakePlatform::count(const QString& prefix) const
+{
+    int n = 0;
+    for (const QString& s : log)
+        if (s.startsWith(prefix)) ++n;
+    return n;
+}
+
+QStringList FakePlatform::messages() const
+{
+    QStringList out;
+    for (const QString& s : log)
+        if (s.startsWith("message:")) out << s.mid(8);
+    return out;
+}

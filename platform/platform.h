@@ -1,0 +1,103 @@
+#pragma once
+#include <QFont>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+#include "platform/colors.h"
+
+class QWidget;
+class QPrinter;
+
+// What the program takes from the desktop: one object handed to every window,
+// so tests can replace all of it with a recording fake.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // The default system beep.
+    virtual void beep() = 0;
+    // Plays a WAV file asynchronously, replacing a sound already playing.
+    virtual void playSound(const QString& wavPath) = 0;
+    // The shell's "open" verb on a file or address; false when it could not be opened.
+    virtual bool shellOpen(const QString& target) = 0;
+    // The simple modal message box.
+    virtual void showMessage(const QString& text) = 0;
+    // The box an error no handler caught ends in; the program goes on.
+    virtual void errorBox(const QString& text) = 0;
+
+    // File dialogs with the toolkit's filter form "Name (*.ext)|*.ext|...".
+    // filterIndex is 1-based, read and written like the toolkit's. Empty result: cancelled.
+    virtual QString openFileName(QWidget* parent, const QString& title, const QString& filter,
+                                 const QString& initialDir, int* filterIndex = nullptr) = 0;
+    virtual QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
+                                 const QString& initialDir, const QString& defaultExt,
+                                 int* filterIndex = nullptr) = 0;
+    virtual std::optional<TColor> chooseColor(QWidget* parent, TColor initial) = 0;
+    virtual std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial, TColor* color) = 0;
+    virtual bool choosePrinter(QWidget* parent, QPrinter* printer) = 0;
+
+    // One round of the message pump used while a panel waits for an answer:
+    // dispatches what is queued, sleeping until something arrives.
+    virtual void pumpMessages() = 0;
+};
+
+// The real desktop.
+class QtPlatform : public Platform {
+public:
+    QtPlatform();
+    ~QtPlatform() override;
+    void beep() override;
+    void playSound(const QString& wavPath) override;
+    bool shellOpen(const QString& target) override;
+    void showMessage(const QString& text) override;
+    void errorBox(const QString& text) override;
+    QString openFileName(QWidget* parent, const QString& title, const QString& filter,
+                         const QString& initialDir, int* filterIndex) override;
+    QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
+                         const QString& initialDir, const QString& defaultExt, int* filterIndex) override;
+    std::optional<TColor> chooseColor(QWidget* parent, TColor initial) override;
+    std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial, TColor* color) override;
+    bool choosePrinter(QWidget* parent, QPrinter* printer) override;
+    void pumpMessages() override;
+
+private:
+    struct Sound;
+    Sound* sound_ = nullptr;
+};
+
+// The recording fake: every call is logged as "kind:argument"; dialogs answer from queues.
+class FakePlatform : public Platform {
+public:
+    QStringList log;                 // e.g. "beep", "sound:/x/Soundon.wav", "open:/x/y", "message:text"
+    QStringList fileAnswers;         // answers of the file dialogs, first in first out ("" = cancel)
+    QList<std::optional<TColor>> colorAnswers;
+    QList<std::optional<QFont>> fontAnswers;
+    bool printerAnswer = false;
+    bool shellResult = true;
+    std::function<void()> onPump;    // run on every pump round, e.g. to answer a question panel
+    int pumps = 0;
+
+    void beep() override { log << "beep"; }
+    void playSound(const QString& p) override { log << "sound:" + p; }
+    bool shellOpen(const QString& t) override { log << "open:" + t; return shellResult; }
+    void showMessage(const QString& t) override { log << "message:" + t; }
+    void errorBox(const QString& t) override { log << "error:" + t; }
+    QString openFileName(QWidget*, const QString& title, const QString& filter, const QString&,
+                         int*) override;
+    QString saveFileName(QWidget*, const QString& title, const QString& filter, const QString&,
+                         const QString&, int*) override;
+    std::optional<TColor> chooseColor(QWidget*, TColor) override;
+    std::optional<QFont> chooseFont(QWidget*, const QFont&, TColor*) override;
+    bool choosePrinter(QWidget*, QPrinter*) override { log << "printdialog"; return printerAnswer; }
+    void pumpMessages() override;
+
+    int count(const QString& prefix) const;  // entries of the log starting with prefix
+    QStringList messages() const;            // texts of the message boxes shown
+};
+
+// An error raised by a handler; it travels up to the default error box.
+struct VclError {
+    QString message;
+};

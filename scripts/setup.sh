@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what a fresh Debian 12 machine lacks, then configures and builds into build/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev libgl-dev
+          libjpeg62-turbo-dev fonts-liberation libgbm-dev libxkbcommon-dev
+          gstreamer1.0-plugins-base libgstreamer-plugins-base1.0-dev)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  $SUDO apt-get update
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$(nproc)"
