@@ -105,6 +105,67 @@ public:
     VclPanel* PenColr = nullptr;
     VclPanel* FillColr = nullptr;
 
+    // ---------------------------------------------------------------- state shared across concerns
+    // Declared once here because several concerns read and write it; each is owned (set up,
+    // documented) by the concern named beside it.
+    QByteArray DrawingList = QByteArray(1, char(0xFF));  // drawing records; single-byte text (records)
+    QByteArray DrawingBackup = QByteArray(1, char(0xFF)); // the drawing as last saved/loaded/cleared (records)
+    int ShapeCount = 0;               // records in DrawingList (records)
+    int SelectedShape = 0;            // selected record number, 0 none (selection)
+    int HoverLock = 0;                // 255 freezes the reference hover (reference)
+    TColor SavedTextColor = 0;        // colour of the hovered reference cell (reference)
+    int LastRefTag = 0;               // last reference entry hovered or clicked (reference)
+    int IdleReload = 12000;           // idle countdown reload, ticks (orbit)
+    int IdleCountdown = 12000;        // ticks until the orbit animation starts (orbit)
+    int StartPictureWanted = 0;       // the start picture comes back at the next idle tick (orbit)
+    int SoundOn = 1;                  // sound and beep switched on (exit/sound)
+    int ScreenPicturesOn = 0;         // reference pictures shown (screens)
+    int ExitAnswer = 0;               // 0 waiting, 128 yes, 255 no (exit)
+    int CalcBase = 0;                 // 0 decimal, 1 hexadecimal, 2 binary (bases)
+    int LogicOperandLength = 0;       // (bases)
+    int FigureIndex = 0;              // figure of the carousel (carousel)
+    int ClockShowing = 0;             // (carousel)
+    int ModeBeforeRefText = 0;        // (electrical text)
+    int ModeBeforeFormulas = 0;       // (science panels)
+    QString LastDrawingFile;          // (files)
+    TColor PenColor = 16777215;       // (toolbar)
+    TColor FillColor = 0;             // (toolbar)
+
+    // ---------------------------------------------------------------- calls between concerns
+    // Each is defined in its owner's file (a placeholder until that concern lands).
+    void ToggleSound();                       // app/exit.cpp
+    void PlaySoundFile(const QString& file);  // app/exit.cpp
+    void ToggleScreenPictures();              // app/screens.cpp
+    double Tangent(double x);                 // app/keypad.cpp
+    void RedrawAllShapes();                   // drawing/renderer.cpp
+    void LoadDrawingFile(const QString& name);// drawing/files.cpp
+    void ShowDrawingCanvas();                 // drawing/toolbar.cpp
+    void ShowFigure();                        // drawing/carousel.cpp
+    void LeftArrowClick(QObject* sender);     // drawing/carousel.cpp
+    void CloseShapeEditor();                  // drawing/editor.cpp
+
+    // ---------------------------------------------------------------- set-up of each concern's widgets
+    // Called once by the constructor, in this order, after the regions exist (buildWindow).
+    void setupScreens();    // app/screens.cpp
+    void setupSettings();   // app/settings.cpp
+    void setupKeypad();     // app/keypad.cpp
+    void setupTape();       // app/tape.cpp
+    void setupMemories();   // app/memories.cpp
+    void setupBases();      // app/bases.cpp
+    void setupReference();  // app/reference.cpp
+    void setupScience();    // app/science.cpp
+    void setupExit();       // app/exit.cpp
+    void setupOrbit();      // app/orbit.cpp
+    void setupRecords();    // drawing/records.cpp
+    void setupToolbar();    // drawing/toolbar.cpp
+    void setupTools();      // drawing/tools.cpp
+    void setupRenderer();   // drawing/renderer.cpp
+    void setupSelection();  // drawing/selection.cpp
+    void setupEditor();     // drawing/editor.cpp
+    void setupFiles();      // drawing/files.cpp
+    void setupAxes();       // drawing/axes.cpp
+    void setupCarousel();   // drawing/carousel.cpp
+
     // ---------------------------------------------------------------- screen modes and screen set-up (app/screens.cpp)
     void ApplyScreenMode();
     int ActiveScreen = StartScreen;

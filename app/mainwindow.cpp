@@ -96,6 +96,25 @@ TMainCalc1::TMainCalc1(Platform& p, TCalcSplash1* splash, const MainOptions& opt
 
     buildMenus();
     buildWindow();
+    setupScreens();
+    setupSettings();
+    setupKeypad();
+    setupTape();
+    setupMemories();
+    setupBases();
+    setupReference();
+    setupScience();
+    setupExit();
+    setupOrbit();
+    setupRecords();
+    setupToolbar();
+    setupTools();
+    setupRenderer();
+    setupSelection();
+    setupEditor();
+    setupFiles();
+    setupAxes();
+    setupCarousel();
     Timer1->start();
     Timer2->start();
 }

@@ -2,12 +2,10 @@
 #include <QString>
 #include <memory>
 
+#include "app/CalcSplash.h"
 #include "app/MainCalc.h"
-
-class Platform;
-class TCalcSplash1;
-class TCalcConv;
-class TCalcPrint1;
+#include "converter/Converter.h"
+#include "printing/CalcPrinter.h"
 
 // The program's four windows, created in their order.
 struct ProgramWindows {
@@ -17,6 +15,7 @@ struct ProgramWindows {
     std::unique_ptr<TCalcPrint1> print;
     ProgramWindows() = default;
     ProgramWindows(ProgramWindows&&) = default;
+    ProgramWindows& operator=(ProgramWindows&&) = default;
     ~ProgramWindows();
 };
 

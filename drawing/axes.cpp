@@ -8,4 +8,5 @@ void TMainCalc1::FillImage(ImageBox* image, TColor colour)
     c.fillRect(QRect(0, 0, image->width(), image->height()));
 }
 
+void TMainCalc1::setupAxes() {}
 void TMainCalc1::DrawAxisLabels() {}

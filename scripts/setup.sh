@@ -3,8 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev libgl-dev
-          libjpeg62-turbo-dev fonts-liberation libgbm-dev libxkbcommon-dev
-          gstreamer1.0-plugins-base libgstreamer-plugins-base1.0-dev)
+          libjpeg62-turbo-dev fonts-liberation libgbm-dev
+          gstreamer1.0-plugins-base)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

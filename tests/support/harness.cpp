@@ -1,0 +1,50 @@
+#include "tests/support/harness.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+void copyDataFiles(const QString& toFolder)
+{
+    const QString from = QStringLiteral(OSTREL_BIN_DIR);
+    for (const char* entry : {"BmpFiles", "SndFiles", "CalcLibrary", "calculator_help"}) {
+        QDirIterator it(from + "/" + entry, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString src = it.next();
+            const QString dst = toFolder + "/" + src.mid(from.size() + 1);
+            QDir().mkpath(QFileInfo(dst).absolutePath());
+            QFile::copy(src, dst);
+        }
+    }
+    for (const char* file : {"Splash1.jpg", "Ostrel.jpg", "Pointer.bmp"})
+        QFile::copy(from + "/" + file, toFolder + "/" + file);
+}
+
+Harness::Harness(Data data, int timer1Interval, int timer2Interval)
+{
+    if (data == WithData) copyDataFiles(dir.path());
+    options.programFolder = folder();
+    options.timer1Interval = timer1Interval;
+    options.timer2Interval = timer2Interval;
+}
+
+void Harness::writeFile(const QString& relPath, const QByteArray& bytes)
+{
+    const QString path = folder() + relPath;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+}
+
+QByteArray Harness::readFile(const QString& relPath) const
+{
+    QFile f(folder() + relPath);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TMainCalc1* Harness::start()
+{
+    windows = createProgramWindows(platform, options);
+    main = windows.main.get();
+    return main;
+}
