@@ -207,6 +207,7 @@ public:
     void RewriteShapeRecord(int n);     // after CutShapeRecord(n) on the current list
     void NextRecordField(const QByteArray& text);
     bool ParseShapeRecord();            // false: a field was not a number (shown in InfoLbl)
+    bool ParseShapeFields(const QByteArray& text);  // the same, reading `text` after Cut.FieldPos
     void DeleteSelectedShape();
     void Undo1Click(QObject* sender);
     void CLSButtClick(QObject* sender);
