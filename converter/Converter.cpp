@@ -38,6 +38,28 @@ QFont boldFont(int pixels)
     f.setBold(true);
     return f;
 }
+
+// The designed sizes assume the narrow bitmap font; our substitute is wider, so a caption in a
+// fixed box gets the largest size up to the designed one at which every text fits.
+QFont fitted(QFont f, const QStringList& texts, QSize box, bool wrap)
+{
+    for (int px = f.pixelSize(); px > 7; --px) {
+        f.setPixelSize(px);
+        const QFontMetrics fm(f);
+        bool fits = true;
+        for (const QString& t : texts) {
+            const QRect need = fm.boundingRect(QRect(QPoint(0, 0), box), Qt::AlignLeft | (wrap ? Qt::TextWordWrap : 0), t);
+            fits = fits && need.width() <= box.width() && need.height() <= box.height();
+        }
+        if (fits) break;
+    }
+    return f;
+}
+
+void fitCaption(QLabel* label, bool wrap = false)
+{
+    label->setFont(fitted(label->font(), {label->text()}, label->size(), wrap));
+}
 }  // namespace
 
 // Tells the save question's wait that the program is ending: the application's quit, or the
@@ -131,6 +153,7 @@ void TCalcConv::buildWindow()
     Label1->setTransparent(true);
     Label1->setFontColor(clr::Yellow);
     Label1->setFont(boldFont(24));
+    fitCaption(Label1);
 
     const QList<conv::Category>& cats = conv::categories();
     for (int i = 0; i < cats.size(); ++i) {
@@ -151,8 +174,8 @@ void TCalcConv::buildWindow()
     SelLabel->setTransparent(true);
     SelLabel->setFontColor(clr::Yellow);
     SelLabel->setFont(boldFont(11));
-    SelLabel->move(280, 264);
-    SelLabel->adjustSize();
+    SelLabel->setGeometry(280, 264, 102, 17);
+    fitCaption(SelLabel);
     ClipLabel = new QLineEdit(Client);
     ClipLabel->setObjectName("ClipLabel");
     ClipLabel->setGeometry(384, 264, 177, 17);
@@ -183,6 +206,7 @@ void TCalcConv::buildFrame(int category)
     auto* caption = new QLabel("Initial Value =>", f.box);
     caption->setFont(boldFont(11));
     caption->setGeometry(8, 24, 86, 13);
+    fitCaption(caption);
     f.edit = new QLineEdit(f.box);
     f.edit->setObjectName(c.edit);
     f.edit->setFont(font());
@@ -193,12 +217,18 @@ void TCalcConv::buildFrame(int category)
     const bool wide = temperature || c.key == "Area";
     const int boxLeft = wide ? 96 : 112, boxWidth = wide ? 177 : 161;
     const int firstTop = temperature ? 64 : 48;
+    // One caption size for the whole frame, beside the round indicator.
+    QStringList captions;
+    for (const conv::UnitRow& u : c.rows) captions << u.caption;
+    const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                          style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing) + 2;
+    const QFont radioFont = fitted(boldFont(11), captions, QSize(boxLeft - 7 - indicator, 17), false);
     for (int row = 0; row < c.rows.size(); ++row) {
         const conv::UnitRow& u = c.rows[row];
         const int top = firstTop + 16 * row;
         auto* radio = new QRadioButton(u.caption, f.box);
         radio->setObjectName(u.radio);
-        radio->setFont(boldFont(11));
+        radio->setFont(radioFont);
         radio->setGeometry(8, top, boxLeft - 7, 17);
         radio->setChecked(row == 0);
         connect(radio, &QRadioButton::toggled, this, [this, category, row](bool on) {
@@ -241,8 +271,10 @@ void TCalcConv::buildPanels()
         l->onClick = [this] { OkAboutButtClick(); };
         return l;
     };
-    Label16 = aboutText("Label16", "Ostrel Unit Converter\nVersion 1.2\n2026", QRect(144, 8, 105, 49));
+    Label16 = aboutText("Label16", "Ostrel Unit Converter Version 1.2 2026", QRect(144, 8, 105, 49));
     Label15 = aboutText("Label15", "Made by Ostrel educational software", QRect(20, 194, 225, 28));
+    fitCaption(Label16, true);
+    fitCaption(Label15, true);
 
     SaveChange = new VclPanel(Client, "SaveChange");
     SaveChange->setGeometry(381, 160, 185, 97);
@@ -256,6 +288,7 @@ void TCalcConv::buildPanels()
     SaveLbl->setFont(boldFont(11));
     SaveLbl->setAlignment(Qt::AlignCenter);
     SaveLbl->setWordWrap(true);
+    fitCaption(SaveLbl, true);
     YesButt = new QPushButton(style()->standardIcon(QStyle::SP_DialogYesButton), "&Yes", SaveChange);
     YesButt->setObjectName("YesButt");
     YesButt->setGeometry(24, 64, 57, 25);
@@ -330,7 +363,12 @@ void TCalcConv::OptionClick(int category, int row)
     const Frame& f = Frames[category];
     const conv::Results r = conv::convert(conv::categories()[category], row, f.edit->text());
     if (!r.ok()) throw VclError{r.error};
-    for (int b = 0; b < f.results.size(); ++b) f.results[b]->setText(r.texts[b]);
+    for (int b = 0; b < f.results.size(); ++b) {
+        VclLabel* box = f.results[b];
+        box->setText(r.texts[b]);
+        // A long result gets a smaller font rather than losing its leading digits.
+        box->setFont(fitted(boldFont(11), {r.texts[b]}, box->contentsRect().size() - QSize(2, 0), false));
+    }
 }
 
 void TCalcConv::RecomputeCategory(int category)
