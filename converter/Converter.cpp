@@ -431,9 +431,12 @@ void TCalcConv::AskToSave()
     SaveChange->show();
     SaveChange->raise();
     YesButt->setFocus();
-    qApp->installEventFilter(watch_);
-    main_->installEventFilter(watch_);
-    watch_->quitSeen = watch_->mainCloseSeen = false;
+    // A second leaving during the wait asks again inside it; the outermost wait owns the watch.
+    if (waitDepth_++ == 0) {
+        watch_->quitSeen = watch_->mainCloseSeen = false;
+        qApp->installEventFilter(watch_);
+        if (main_) main_->installEventFilter(watch_);
+    }
     while (SaveAnswered == 0) {
         platform.pumpMessages();
         // A program on its way out answers No for the user.
@@ -443,8 +446,10 @@ void TCalcConv::AskToSave()
         }
         watch_->mainCloseSeen = false;
     }
-    if (qApp) qApp->removeEventFilter(watch_);
-    if (main_) main_->removeEventFilter(watch_);
+    if (--waitDepth_ == 0) {
+        qApp->removeEventFilter(watch_);
+        if (main_) main_->removeEventFilter(watch_);
+    }
     ClipLabel->clear();
     SaveChange->hide();
 }

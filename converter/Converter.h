@@ -116,6 +116,7 @@ private:
 
     QString folder_;
     bool leaving_ = false;
+    int waitDepth_ = 0;  // save questions open, one inside the other
     QPointer<QWidget> main_;  // the main window, gone or closing ends a wait
     CloseWatch* watch_ = nullptr;
 };

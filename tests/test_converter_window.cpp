@@ -225,6 +225,24 @@ private slots:
         QCOMPARE(s.c->SaveAnswered, 1);
     }
 
+    void secondLeavingAsksAgainAndOneAnswerEndsBoth()
+    {
+        Session s("0.5");
+        s.click("MassButt");
+        s.pick("ALabel220");
+        int asked = 0;
+        s.h.platform.onPump = [&] {
+            if (!s.c->SaveChange->isVisible()) return;
+            if (++asked == 1) s.click("ExitButt");  // asks again inside the wait
+            else s.click("YesButt");
+        };
+        s.click("ExitButt");
+        QCOMPARE(asked, 2);
+        QCOMPARE(s.m->ReadOut->text(), QString("0.0005"));
+        QVERIFY(!s.c->isVisible());
+        QVERIFY(!s.c->SaveChange->isVisibleTo(s.c));
+    }
+
     void temperatureFollowsTyping()
     {
         Session s("100");
@@ -383,6 +401,27 @@ private slots:
         QCOMPARE(s.c->AboutPanel->geometry(), QRect(172, 41, 256, 226));
         QTest::mouseClick(s.c->OstrelImage, Qt::LeftButton);
         QVERIFY(!s.c->AboutPanel->isVisible());
+    }
+
+    void quittingEndsTheQuestionAsNo()
+    {
+        Session s("0.5");
+        s.click("MassButt");
+        s.pick("ALabel218");
+        // Stands in for the application's own handling, which only ends a running loop.
+        struct SwallowQuit : QObject {
+            bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::Quit; }
+        } swallow;
+        qApp->installEventFilter(&swallow);
+        s.h.platform.onPump = [] {
+            QEvent quit(QEvent::Quit);
+            QCoreApplication::sendEvent(qApp, &quit);
+        };
+        s.click("ExitButt");
+        qApp->removeEventFilter(&swallow);
+        QVERIFY(!s.c->isVisible());
+        QCOMPARE(s.m->ReadOut->text(), QString("0.5"));
+        QCOMPARE(s.c->SaveAnswered, 1);
     }
 
     void clipboardEnablesPaste()
