@@ -249,6 +249,10 @@ public:
 
     // ---------------------------------------------------------------- figure carousel (drawing/carousel.cpp)
 
+    // ---- converter hand-over (converter/handover.cpp)
+    void setupConversion();
+    void Conversion2Click();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
