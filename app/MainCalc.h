@@ -215,7 +215,6 @@ public:
     // What "CLS" also resets in concerns that hold the state; each owner fills its hook.
     std::function<void()> OnEndTextEntry;    // ends the text tool's entry
     std::function<void()> OnDrawingCleared;  // ClearedFlag := 1 for the settings file
-    std::function<void()> OnFigureCleared;   // the converter's SaveAnswered := 0
 
     // ---------------------------------------------------------------- geometry texts (drawing/geometry.cpp)
     CanvasOrigin Origin;    // OriginX, OriginY: (16, 16) units, the pixel (160, 160)

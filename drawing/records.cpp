@@ -2,6 +2,7 @@
 #include <QPlainTextEdit>
 
 #include "app/MainCalc.h"
+#include "converter/Converter.h"
 
 namespace {
 // The status memo may be any text widget; it shows a count.
@@ -109,7 +110,7 @@ void TMainCalc1::CLSButtClick(QObject*)
     } else if (shownOn(Picture1, this)) {
         FillImage(Picture1, BackgroundColor);
         if (OnEndTextEntry) OnEndTextEntry();
-        if (OnFigureCleared) OnFigureCleared();
+        if (CalcConv) CalcConv->SaveAnswered = 0;
         FigureIndex = 0;
         ReadOut->setFocus();
     }

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "converter/Converter.h"
 #include "drawing/core/measure.h"
 #include "drawing/core/shape_records.h"
 #include "tests/support/harness.h"
@@ -379,15 +380,15 @@ private slots:
         m->Picture1->show();
         m->FigureIndex = 7;
         m->TotalStrg->setPlainText("1 + 1 = 2");
-        int figure = 0, textEnded = 0;
-        m->OnFigureCleared = [&] { ++figure; };
+        int textEnded = 0;
+        m->CalcConv->SaveAnswered = 1;
         m->OnEndTextEntry = [&] { ++textEnded; };
         m->Picture1->canvas().setPixel(10, 10, clr::Red);
         clickCls(m);
         QCOMPARE(m->DrawingList, three);
         QCOMPARE(m->ShapeCount, 3);
         QCOMPARE(m->FigureIndex, 0);
-        QCOMPARE(figure, 1);
+        QCOMPARE(m->CalcConv->SaveAnswered, 0);
         QCOMPARE(textEnded, 1);
         QCOMPARE(m->TotalStrg->toPlainText(), QString());
         QCOMPARE(m->Picture1->canvas().pixel(10, 10), m->BackgroundColor);
