@@ -212,6 +212,9 @@ public:
     void Undo1Click(QObject* sender);
     void CLSButtClick(QObject* sender);
     void ShowImagesTotal();             // ShapeCount into the status memo ImagesTotal
+    // The exit baseline: taken only when the drawing is saved, loaded or cleared.
+    void TakeDrawingBaseline();         // DrawingBackup := DrawingList
+    bool DrawingChangedSinceBaseline() const;  // the three empty forms count as one
     // What "CLS" also resets in concerns that hold the state; each owner fills its hook.
     std::function<void()> OnEndTextEntry;    // ends the text tool's entry
     std::function<void()> OnDrawingCleared;  // ClearedFlag := 1 for the settings file

@@ -30,6 +30,10 @@ void TMainCalc1::setupRecords()
 
 void TMainCalc1::ShowImagesTotal() { setWidgetText(findChild<QWidget*>("ImagesTotal"), QString::number(ShapeCount)); }
 
+void TMainCalc1::TakeDrawingBaseline() { DrawingBackup = DrawingList; }
+
+bool TMainCalc1::DrawingChangedSinceBaseline() const { return !drawinglist::sameDrawing(DrawingList, DrawingBackup); }
+
 void TMainCalc1::AppendShapeRecord()
 {
     const NewShapeColours colours{PenColor, FillColor, BackgroundColor};
@@ -102,7 +106,7 @@ void TMainCalc1::CLSButtClick(QObject*)
         if (QAction* undo = menuItem("Undo1")) undo->setEnabled(true);
         FillImage(Picture11, BackgroundColor);
         DrawingList = drawinglist::emptyDrawing();
-        DrawingBackup = DrawingList;
+        TakeDrawingBaseline();
         ShapeCount = 0;
         if (OnDrawingCleared) OnDrawingCleared();
         DrawAxisLabels();

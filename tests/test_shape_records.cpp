@@ -349,7 +349,14 @@ private slots:
         QVERIFY(!m->menuItem("Undo1")->isEnabled());
         // The undone drawing is not saved: the exit question must still see it as new.
         QCOMPARE(m->DrawingBackup, FF);
-        QVERIFY(!drawinglist::sameDrawing(m->DrawingList, m->DrawingBackup));
+        QVERIFY(m->DrawingChangedSinceBaseline());
+        // Erasing every shape again leaves nothing unsaved.
+        for (int i = 0; i < 3; ++i) {
+            m->SelectedShape = 1;
+            m->DeleteSelectedShape();
+        }
+        QCOMPARE(m->DrawingList, End);
+        QVERIFY(!m->DrawingChangedSinceBaseline());
     }
 
     void undoRepaintsOnACleanCanvas()
