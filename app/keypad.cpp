@@ -109,6 +109,7 @@ QImage transparentGlyph(const QImage& picture)
 // A key's font colour, while a disabled key keeps the greyed text of disabled keys.
 void setKeyFontColor(VclButton* b, TColor c)
 {
+    if (b->fontColor() == c && b->testAttribute(Qt::WA_SetPalette)) return;
     b->setFontColor(c);
     QPalette p = b->palette();
     p.setColor(QPalette::Disabled, QPalette::ButtonText, QApplication::palette(b).color(QPalette::Disabled, QPalette::ButtonText));
@@ -168,6 +169,7 @@ void TMainCalc1::ArrangeKeypad(int base)
 
 void TMainCalc1::SetReadOutColor(TColor c)
 {
+    if (c == readOutColor_ && ReadOut->testAttribute(Qt::WA_SetPalette)) return;
     readOutColor_ = c;
     QPalette p = ReadOut->palette();
     p.setColor(QPalette::Base, toQColor(c));

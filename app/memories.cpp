@@ -69,6 +69,7 @@ QString TMainCalc1::MemoryText(int n) const { return MRButt[n - 1]->toolTip(); }
 
 void TMainCalc1::SetMemoryText(int n, const QString& text)
 {
+    if (MRButt[n - 1]->toolTip() == text && MemButt[n - 1]->toolTip() == text) return;
     MemButt[n - 1]->setToolTip(text);
     MRButt[n - 1]->setToolTip(text);
 }
