@@ -13,7 +13,13 @@ void TMainCalc1::Decimal1Click() { switchBase(DecimalBase); }
 void TMainCalc1::Hexidecimal1Click() { switchBase(HexBase); }
 void TMainCalc1::Binary1Click() { switchBase(BinaryBase); }
 
-void TMainCalc1::EnterBaseDigit(int key) { runCalc([&] { calc().EnterBaseDigit(key); }); }
+void TMainCalc1::EnterBaseDigit(int key)
+{
+    runCalc([&] {
+        calc().HaveX = false;
+        calc().EnterBaseDigit(key);
+    });
+}
 void TMainCalc1::CalcFunct() { runCalc([&] { calc().CalcFunct(); }); }
 void TMainCalc1::AndButton() { runCalc([&] { calc().LogicKey("AND"); }); }
 void TMainCalc1::OrButt() { runCalc([&] { calc().LogicKey("OR"); }); }

@@ -178,7 +178,9 @@ void TMainCalc1::SetReadOutColor(TColor c)
 
 void TMainCalc1::CalcButt(QObject* sender)
 {
-    const int tag = static_cast<VclButton*>(sender)->Tag;
+    auto* key = qobject_cast<VclButton*>(sender);
+    if (!key) return;
+    const int tag = key->Tag;
     runCalc([&] { calc().CalcButt(tag); });
 }
 
@@ -186,7 +188,14 @@ void TMainCalc1::MultButt() { runCalc([&] { calc().MultButt(); }); }
 void TMainCalc1::DivButt() { runCalc([&] { calc().DivButt(); }); }
 void TMainCalc1::PlusButt() { runCalc([&] { calc().PlusButt(); }); }
 void TMainCalc1::NegButt() { runCalc([&] { calc().NegButt(); }); }
-void TMainCalc1::ProcessKey(int key) { runCalc([&] { calc().ProcessKey(key); }); }
+void TMainCalc1::ProcessKey(int key)
+{
+    runCalc([&] {
+        calc().RegX = 0;  // a key of its own: nothing taken for the tape yet
+        calc().HaveX = false;
+        calc().ProcessKey(key);
+    });
+}
 
 void TMainCalc1::runCalc(const std::function<void()>& step)
 {
