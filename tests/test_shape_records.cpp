@@ -56,8 +56,8 @@ TMainCalc1* drawingWithThreeLines(Harness& h)
 
 void clickCls(TMainCalc1* m)
 {
+    QCOMPARE(m->CalcPanel->findChildren<VclButton*>("CLSButt").size(), 1);
     auto* cls = m->CalcPanel->findChild<VclButton*>("CLSButt");
-    QVERIFY(cls);
     QTest::mouseClick(cls, Qt::LeftButton);
 }
 }  // namespace
