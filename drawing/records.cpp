@@ -19,13 +19,8 @@ bool shownOn(QWidget* w, QWidget* window) { return w && w->isVisibleTo(window); 
 void TMainCalc1::setupRecords()
 {
     if (QAction* undo = menuItem("Undo1")) connect(undo, &QAction::triggered, this, [this] { Undo1Click(sender()); });
-    // The keypad lays out its buttons; "CLS" is made here only when the keypad has none.
-    auto* cls = CalcPanel->findChild<VclButton*>("CLSButt");
-    if (!cls) {
-        cls = new VclButton(CalcPanel, "CLSButt", "CLS", 275);
-        cls->setGeometry(4, 275, 33, 25);
-    }
-    connect(cls, &QPushButton::clicked, this, [this, cls] { CLSButtClick(cls); });
+    // The keypad lays out "CLS"; its click is the drawing's.
+    if (CLSButt) connect(CLSButt, &QPushButton::clicked, this, [this] { CLSButtClick(CLSButt); });
 }
 
 void TMainCalc1::ShowImagesTotal() { setWidgetText(findChild<QWidget*>("ImagesTotal"), QString::number(ShapeCount)); }
