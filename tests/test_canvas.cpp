@@ -65,6 +65,7 @@ private slots:
     void symbolFontShowsGreek();
     void stretchDrawTakesWholePixels();
     void otherPixelFormatsAreDrawnOn();
+    void farCoordinatesAreCutNotWalked();
 };
 
 void TestCanvas::lineLeavesOutEndPixel_data()
@@ -511,6 +512,33 @@ void TestCanvas::otherPixelFormatsAreDrawnOn()
     c.moveTo(0, 3);
     c.lineTo(10, 3);
     QCOMPARE(c.pixel(5, 3), 0x123456);
+}
+
+void TestCanvas::farCoordinatesAreCutNotWalked()
+{
+    QImage img = blank();
+    Canvas c(&img);
+    QElapsedTimer clock;
+    clock.start();
+    c.moveTo(-1000000000, 10);
+    c.lineTo(1000000000, 10);
+    for (int x = 0; x < 64; ++x) QCOMPARE(c.pixel(x, 10), clr::Black);
+    c.moveTo(32, -2000000000);
+    c.lineTo(32, 2000000000);
+    QCOMPARE(c.pixel(32, 63), clr::Black);
+    c.brush.color = clr::Red;
+    c.rectangle(-2000000000, 20, 2000000000, 30);
+    QCOMPARE(c.pixel(5, 25), clr::Red);
+    QCOMPARE(c.pixel(5, 20), clr::Black);
+    c.brush.color = clr::Lime;
+    c.ellipse(-900000000, -900000000, 900000000, 900000000);
+    QCOMPARE(c.pixel(40, 40), clr::Lime);
+    c.arc(-900000000, 0, 900000000, 60, 0, 0, 0, 0);
+    c.pen.width = 3;
+    c.polygon({{-1000000000, 0}, {1000000000, 0}, {0, 1000000000}});
+    c.stretchDraw(QRect(-100000, -100000, 1000000, 1000000), blank(2, 2, clr::Blue));
+    QCOMPARE(c.pixel(63, 63), clr::Blue);
+    QVERIFY(clock.elapsed() < 5000);
 }
 
 int main(int argc, char** argv)
