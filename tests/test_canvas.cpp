@@ -125,6 +125,12 @@ void TestCanvas::rectangleExcludesRightAndBottom()
     c2.brush.color = clr::Green;
     c2.rectangle(30, 30, 40, 35);
     QCOMPARE(boundsOf(pixelsOf(again, clr::Green)), QRect(QPoint(30, 30), QPoint(38, 33)));
+    // A frame is one pixel of brush around the rectangle (left, top, width, height), inside unchanged.
+    c2.brush.color = clr::Purple;
+    c2.frameRect(QRect(40, 40, 6, 4));
+    QCOMPARE(pixelsOf(again, clr::Purple).size(), 2 * 6 + 2 * 2);
+    QCOMPARE(boundsOf(pixelsOf(again, clr::Purple)), QRect(40, 40, 6, 4));
+    QCOMPARE(c2.pixel(42, 42), clr::White);
 }
 
 void TestCanvas::ellipseFitsBoxAndIsSymmetric_data()
