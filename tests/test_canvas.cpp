@@ -466,6 +466,7 @@ void TestCanvas::textPlacedByTopLeftCorner()
     QCOMPARE(platformFont("Arial", 12).pixelSize(), 16);
     QCOMPARE(QFontInfo(platformFont("Arial", 12)).family(), QString("Liberation Sans"));
     QCOMPARE(QFontInfo(platformFont("MS Sans Serif", 8)).family(), QString("Liberation Sans"));
+    QCOMPARE(QFontInfo(QFont("MS Sans Serif")).family(), QString("Liberation Sans"));  // widgets naming it too
 }
 
 void TestCanvas::symbolFontShowsGreek()
