@@ -65,7 +65,7 @@ void TestInstaller::pressOpensThePackageBesideTheProgram()
     QVERIFY(QTest::qWaitForWindowExposed(&w2));
     w2.activateWindow();
     w2.OKButton->setFocus();
-    QTest::keyClick(w2.OKButton, Qt::Key_Space);
+    QTest::keyClick(w2.OKButton, Qt::Key_Return);
     QCOMPARE(failing.log, QStringList{"open:" + package});
     QVERIFY(!w2.isVisible());
 }
