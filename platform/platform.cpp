@@ -72,9 +72,18 @@ bool desktopHasNoHandler(const QString& file)
 }
 }  // namespace
 
+bool isWebAddress(const QString& target) { return target.startsWith("http://") || target.startsWith("https://"); }
+
+QUrl shellTargetUrl(const QString& target)
+{
+    if (isWebAddress(target)) return QUrl(target);
+    // A doubled slash ("//name" from the root folder) would read as a network host in a URL.
+    return QUrl::fromLocalFile(QDir::cleanPath(QFileInfo(target).absoluteFilePath()));
+}
+
 bool QtPlatform::shellOpen(const QString& target)
 {
-    const bool isAddress = target.startsWith("http://") || target.startsWith("https://");
+    const bool isAddress = isWebAddress(target);
     if (!isAddress && !QFileInfo(target).exists()) {
         // The desktop would stay silent on a missing file; say it as a shell would.
         showMessage("Cannot find '" + target + "'. Make sure you typed the name correctly, and then try again.");
@@ -84,10 +93,9 @@ bool QtPlatform::shellOpen(const QString& target)
         showMessage("There is no application associated with '" + target + "' to open it.");
         return false;
     };
-    // A doubled slash ("//name" from the root folder) would read as a network host in a URL.
-    const QString local = isAddress ? QString() : QDir::cleanPath(QFileInfo(target).absoluteFilePath());
-    if (!isAddress && QFileInfo(local).isFile() && desktopHasNoHandler(local)) return noProgram();
-    if (!QDesktopServices::openUrl(isAddress ? QUrl(target) : QUrl::fromLocalFile(local))) return noProgram();
+    const QUrl url = shellTargetUrl(target);
+    if (!isAddress && QFileInfo(url.toLocalFile()).isFile() && desktopHasNoHandler(url.toLocalFile())) return noProgram();
+    if (!QDesktopServices::openUrl(url)) return noProgram();
     return true;
 }
 

@@ -102,6 +102,9 @@ void TestInstaller::missingPackageIsReportedAndTheWindowCloses()
     QVERIFY(shown.contains(dir.filePath("Quorvatpkg.msi")));
     QVERIFY(shown.startsWith("Cannot find"));
     QVERIFY(!w.isVisible());
+    // From the root folder the doubled slash still names the file, not a network host.
+    QCOMPARE(shellTargetUrl("//Quorvatpkg.msi"), QUrl::fromLocalFile("/Quorvatpkg.msi"));
+    QCOMPARE(shellTargetUrl("/opt/setup/Quorvatpkg.msi").toString(), QString("file:///opt/setup/Quorvatpkg.msi"));
 }
 
 int main(int argc, char** argv)
