@@ -11,7 +11,11 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
+#include <functional>
 
+#include "drawing/core/measure.h"
+#include "drawing/core/quadratic.h"
+#include "drawing/core/shape_records.h"
 #include "platform/colors.h"
 #include "platform/imagebox.h"
 #include "platform/platform.h"
@@ -192,6 +196,38 @@ public:
     void Timer1_Timer();
 
     // ---------------------------------------------------------------- drawing list and records (drawing/records.cpp)
+    // Every drawing concern works through these: the current-shape slots, the record cut with
+    // its field reader, the undo copy, and the values of the shape measured last.
+    ShapeSlots Shape;
+    RecordCut Cut;
+    UndoCopy Undo;          // UndoDrawing, UndoShapeCount
+    Measurements Measured;  // filled by MeasureShape
+    void AppendShapeRecord();
+    bool CutShapeRecord(int n);         // record cut of record n into Cut; false when not found
+    void RewriteShapeRecord(int n);     // after CutShapeRecord(n) on the current list
+    void NextRecordField(const QByteArray& text);
+    bool ParseShapeRecord();            // false: a field was not a number (shown in InfoLbl)
+    bool ParseShapeFields(const QByteArray& text);  // the same, reading `text` after Cut.FieldPos
+    void DeleteSelectedShape();
+    void Undo1Click(QObject* sender);
+    void CLSButtClick(QObject* sender);
+    void ShowImagesTotal();             // ShapeCount into the status memo ImagesTotal
+    // What "CLS" also resets in concerns that hold the state; each owner fills its hook.
+    std::function<void()> OnEndTextEntry;    // ends the text tool's entry
+    std::function<void()> OnDrawingCleared;  // ClearedFlag := 1 for the settings file
+    std::function<void()> OnFigureCleared;   // the converter's SaveAnswered := 0
+
+    // ---------------------------------------------------------------- geometry texts (drawing/geometry.cpp)
+    CanvasOrigin Origin;    // OriginX, OriginY: (16, 16) units, the pixel (160, 160)
+    QuadState Quad;         // QuadA, QuadB, QuadC in; QuadResult, QuadRoot1/2, VertexX/Y out
+    QString FormatWithMask(const QString& mask, double x) const;
+    void MeasureShape(const QString& kind);
+    void ComputeLineFormula();
+    void DescribeLine();
+    void DescribeSelectedShape();
+    bool SolveQuadratic();              // false when QuadA is 0: nothing was written
+    // Appends text with CR LF line breaks to a memo (the prompt memo's texts are built so).
+    void AppendToMemo(QPlainTextEdit* memo, const QString& text);
 
     // ---------------------------------------------------------------- drawing toolbar (drawing/toolbar.cpp)
     void SelectTool(int tag);
@@ -212,6 +248,10 @@ public:
     TColor BackgroundColor = 9153434;
 
     // ---------------------------------------------------------------- figure carousel (drawing/carousel.cpp)
+
+    // ---- converter hand-over (converter/handover.cpp)
+    void setupConversion();
+    void Conversion2Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -115,6 +115,7 @@ TMainCalc1::TMainCalc1(Platform& p, TCalcSplash1* splash, const MainOptions& opt
     setupFiles();
     setupAxes();
     setupCarousel();
+    setupConversion();
     Timer1->start();
     Timer2->start();
 }

@@ -218,24 +218,57 @@ bool thinPen(const CanvasPen& p) { return p.width <= 1; }
 
 // A wide pen covers every pixel within half its width of the path, with round ends and joins.
 // Even widths sit half a pixel up and left, so a width of 2 covers exactly two rows.
+struct Capsule {
+    Capsule(QPointF from, QPointF to, int width) : a(from), b(to), hw(width / 2.0)
+    {
+        if (width % 2 == 0) { a -= QPointF(0.5, 0.5); b -= QPointF(0.5, 0.5); }
+    }
+    QPointF a, b;
+    double hw;
+    int top() const { return int(std::ceil(std::min(a.y(), b.y()) - hw)); }
+    int bottom() const { return int(std::floor(std::max(a.y(), b.y()) + hw)); }
+    // The pixels of row y inside the stroke: the shape is convex, so they form one run.
+    bool span(int y, int* from, int* to) const
+    {
+        double lo = 1e300, hi = -1e300;
+        auto disc = [&](QPointF c) {
+            const double dy = y - c.y(), r2 = hw * hw - dy * dy;
+            if (r2 < 0) return;
+            const double r = std::sqrt(r2);
+            lo = std::min(lo, c.x() - r);
+            hi = std::max(hi, c.x() + r);
+        };
+        disc(a);
+        disc(b);
+        const double vx = b.x() - a.x(), vy = b.y() - a.y(), len = std::hypot(vx, vy);
+        if (len > 0) {  // the band between the two end discs
+            const double nx = -vy / len * hw, ny = vx / len * hw;
+            const QPointF band[4] = {{a.x() + nx, a.y() + ny}, {b.x() + nx, b.y() + ny}, {b.x() - nx, b.y() - ny}, {a.x() - nx, a.y() - ny}};
+            for (int i = 0; i < 4; ++i) {
+                const QPointF& p = band[i];
+                const QPointF& q = band[(i + 1) % 4];
+                if ((p.y() <= y && y <= q.y()) || (q.y() <= y && y <= p.y())) {
+                    const double x = q.y() == p.y() ? p.x() : p.x() + (y - p.y()) * (q.x() - p.x()) / (q.y() - p.y());
+                    const double x2 = q.y() == p.y() ? q.x() : x;
+                    lo = std::min({lo, x, x2});
+                    hi = std::max({hi, x, x2});
+                }
+            }
+        }
+        if (lo > hi) return false;
+        *from = int(std::ceil(lo - 1e-9));
+        *to = int(std::floor(hi + 1e-9));
+        return *from <= *to;
+    }
+};
+
 void strokeSegment(Cover& c, QPointF a, QPointF b, int width)
 {
-    const double hw = width / 2.0, hw2 = hw * hw;
-    if (width % 2 == 0) { a -= QPointF(0.5, 0.5); b -= QPointF(0.5, 0.5); }
-    const QRect want(QPoint(int(std::floor(std::min(a.x(), b.x()) - hw)) - 1, int(std::floor(std::min(a.y(), b.y()) - hw)) - 1),
-                     QPoint(int(std::ceil(std::max(a.x(), b.x()) + hw)) + 1, int(std::ceil(std::max(a.y(), b.y()) + hw)) + 1));
-    const QRect r = want.intersected(c.box());
-    const double vx = b.x() - a.x(), vy = b.y() - a.y(), len2 = vx * vx + vy * vy;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) {
-            double px = x - a.x(), py = y - a.y();
-            if (len2 > 0) {
-                const double t = std::clamp((px * vx + py * vy) / len2, 0.0, 1.0);
-                px -= t * vx;
-                py -= t * vy;
-            }
-            if (px * px + py * py <= hw2) c.mark(x, y, ByPen);
-        }
+    const Capsule cap(a, b, width);
+    const int y0 = std::max(cap.top(), c.box().top()), y1 = std::min(cap.bottom(), c.box().bottom());
+    int from, to;
+    for (int y = y0; y <= y1; ++y)
+        if (cap.span(y, &from, &to)) c.markSpan(y, from, to, ByPen);
 }
 
 void strokePath(Cover& c, const QVector<QPointF>& pts, bool closed, int width)
@@ -371,10 +404,15 @@ void Canvas::lineTo(int x, int y)
         });
         return;
     }
-    const QVector<QPointF> pts{QPointF(from), QPointF(x, y)};
-    Cover c(strokeBounds(pts, pen.width), image_->rect());
-    strokePath(c, pts, false, pen.width);
-    applyCover(image_, c, pen, brush);
+    // One stroke is convex: each row is a single run, so its pixels are combined once as they are.
+    const Capsule cap(QPointF(from), QPointF(x, y), pen.width);
+    Raster ras(image_);
+    const QRgb penRgb = rgbOf(pen.color);
+    const int y0 = std::max(cap.top(), 0), y1 = std::min(cap.bottom(), ras.h - 1);
+    int l, r;
+    for (int py = y0; py <= y1; ++py)
+        if (cap.span(py, &l, &r))
+            for (int px = std::max(l, 0); px <= std::min(r, ras.w - 1); ++px) ras.put(px, py, penRgb, pen.mode);
 }
 
 void Canvas::polyline(const QVector<QPoint>& points)
@@ -507,9 +545,14 @@ void Canvas::fillRect(const QRect& r)
     const QRect c = r.normalized().intersected(image_->rect());
     Raster ras(image_);
     const QRgb rgb = kOpaque | rgbOf(brush.color);
-    for (int y = c.top(); y <= c.bottom(); ++y)
+    for (int y = c.top(); y <= c.bottom(); ++y) {
+        if (brush.style == BrushStyle::Solid) {
+            std::fill(&ras.at(c.left(), y), &ras.at(c.left(), y) + c.width(), rgb);
+            continue;
+        }
         for (int x = c.left(); x <= c.right(); ++x)
             if (brushHits(brush.style, x, y)) ras.at(x, y) = rgb;
+    }
 }
 
 void Canvas::frameRect(const QRect& r)
@@ -617,6 +660,7 @@ void Canvas::floodFill(int x, int y, TColor color, FillStyle style)
 TColor Canvas::pixel(int x, int y) const
 {
     if (!image_ || !image_->rect().contains(x, y)) return -1;
+    if (image_->depth() == 32) return fromRgb(reinterpret_cast<const QRgb*>(image_->constScanLine(y))[x]);
     return fromRgb(image_->pixel(x, y));
 }
 
