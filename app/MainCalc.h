@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "drawing/core/measure.h"
+#include "drawing/core/render_math.h"
 #include "drawing/core/quadratic.h"
 #include "drawing/core/shape_records.h"
 #include "platform/colors.h"
@@ -264,6 +265,7 @@ public:
     int RecordStart(int n);              // 0-based start of record n, -1 when absent
     QByteArray RecordIndexList;
     std::vector<int> RecordIndex;
+    rendermath::CurveCache Curves;       // conic pixels by their record fields
 
     // ---------------------------------------------------------------- selection and dragging (drawing/selection.cpp)
 
