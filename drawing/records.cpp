@@ -2,6 +2,7 @@
 #include <QPlainTextEdit>
 
 #include "app/MainCalc.h"
+#include "converter/Converter.h"
 
 namespace {
 // The status memo may be any text widget; it shows a count.
@@ -18,16 +19,15 @@ bool shownOn(QWidget* w, QWidget* window) { return w && w->isVisibleTo(window); 
 void TMainCalc1::setupRecords()
 {
     if (QAction* undo = menuItem("Undo1")) connect(undo, &QAction::triggered, this, [this] { Undo1Click(sender()); });
-    // The keypad lays out its buttons; "CLS" is made here only when the keypad has none.
-    auto* cls = CalcPanel->findChild<VclButton*>("CLSButt");
-    if (!cls) {
-        cls = new VclButton(CalcPanel, "CLSButt", "CLS", 275);
-        cls->setGeometry(4, 275, 33, 25);
-    }
-    connect(cls, &QPushButton::clicked, this, [this, cls] { CLSButtClick(cls); });
+    // The keypad lays out "CLS"; its click is the drawing's.
+    if (CLSButt) connect(CLSButt, &QPushButton::clicked, this, [this] { CLSButtClick(CLSButt); });
 }
 
 void TMainCalc1::ShowImagesTotal() { setWidgetText(findChild<QWidget*>("ImagesTotal"), QString::number(ShapeCount)); }
+
+void TMainCalc1::TakeDrawingBaseline() { DrawingBackup = DrawingList; }
+
+bool TMainCalc1::DrawingChangedSinceBaseline() const { return !drawinglist::sameDrawing(DrawingList, DrawingBackup); }
 
 void TMainCalc1::AppendShapeRecord()
 {
@@ -46,9 +46,11 @@ void TMainCalc1::RewriteShapeRecord(int n) { records::rewriteShapeRecord(Drawing
 
 void TMainCalc1::NextRecordField(const QByteArray& text) { records::nextRecordField(text, Cut); }
 
-bool TMainCalc1::ParseShapeRecord()
+bool TMainCalc1::ParseShapeRecord() { return ParseShapeFields(Cut.RecordText); }
+
+bool TMainCalc1::ParseShapeFields(const QByteArray& text)
 {
-    if (const std::optional<QString> error = records::parseShapeRecord(Cut, Shape)) {
+    if (const std::optional<QString> error = records::parseShapeFields(text, Cut, Shape)) {
         InfoLbl->setText(*error);
         return false;
     }
@@ -99,7 +101,7 @@ void TMainCalc1::CLSButtClick(QObject*)
         if (QAction* undo = menuItem("Undo1")) undo->setEnabled(true);
         FillImage(Picture11, BackgroundColor);
         DrawingList = drawinglist::emptyDrawing();
-        DrawingBackup = DrawingList;
+        TakeDrawingBaseline();
         ShapeCount = 0;
         if (OnDrawingCleared) OnDrawingCleared();
         DrawAxisLabels();
@@ -107,7 +109,7 @@ void TMainCalc1::CLSButtClick(QObject*)
     } else if (shownOn(Picture1, this)) {
         FillImage(Picture1, BackgroundColor);
         if (OnEndTextEntry) OnEndTextEntry();
-        if (OnFigureCleared) OnFigureCleared();
+        if (CalcConv) CalcConv->SaveAnswered = 0;
         FigureIndex = 0;
         ReadOut->setFocus();
     }

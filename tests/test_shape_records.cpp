@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "converter/Converter.h"
 #include "drawing/core/measure.h"
 #include "drawing/core/shape_records.h"
 #include "tests/support/harness.h"
@@ -55,8 +56,8 @@ TMainCalc1* drawingWithThreeLines(Harness& h)
 
 void clickCls(TMainCalc1* m)
 {
+    QCOMPARE(m->CalcPanel->findChildren<VclButton*>("CLSButt").size(), 1);
     auto* cls = m->CalcPanel->findChild<VclButton*>("CLSButt");
-    QVERIFY(cls);
     QTest::mouseClick(cls, Qt::LeftButton);
 }
 }  // namespace
@@ -265,6 +266,22 @@ private slots:
         QCOMPARE(cut.RecordText + "\r\n", lineRecord(3, 90));
     }
 
+    void parseStraightFromTheList()
+    {
+        Board b;
+        for (int x : {10, 50, 90}) b.addLine(x);
+        RecordCut cut;
+        cut.FieldPos = drawinglist::findRecord(b.list, 2) + 1;
+        records::nextRecordField(b.list, cut);
+        QCOMPARE(cut.RecordField, QByteArray("LINE"));
+        ShapeSlots r;
+        r.SelectedShapeKind = "LINE";
+        QCOMPARE(records::parseShapeFields(b.list, cut, r), std::nullopt);
+        QCOMPARE((QList<int>{r.ShapeX1, r.ShapeY1, r.ShapeP1, r.ShapeP2, r.ShapePenColor}), (QList<int>{50, 20, 60, 40, 255}));
+        records::nextRecordField(b.list, cut);
+        QCOMPARE(cut.RecordField, QByteArray("LINE"));  // the kind of record 3 follows
+    }
+
     void damagedFields()
     {
         RecordCut cut;
@@ -311,7 +328,11 @@ private slots:
         int cleared = 0;
         m->OnDrawingCleared = [&] { ++cleared; };
         m->menuItem("Undo1")->setEnabled(false);
+        QWidget* total = m->findChild<QWidget*>("ImagesTotal");
+        if (!total) (total = new QPlainTextEdit(m))->setObjectName("ImagesTotal");
+        auto totalText = [&] { return qobject_cast<QPlainTextEdit*>(total)->toPlainText(); };
         clickCls(m);
+        QCOMPARE(totalText(), QString("0"));
         QCOMPARE(m->DrawingList, FF);
         QCOMPARE(m->ShapeCount, 0);
         QCOMPARE(m->DrawingBackup, FF);  // clearing moves the exit baseline
@@ -322,12 +343,20 @@ private slots:
         QCOMPARE(m->Picture11->canvas().pixel(5, 5), m->BackgroundColor);
 
         m->menuItem("Undo1")->trigger();
+        QCOMPARE(totalText(), QString("3"));
         QCOMPARE(m->DrawingList, three);
         QCOMPARE(m->ShapeCount, 3);
         QVERIFY(!m->menuItem("Undo1")->isEnabled());
         // The undone drawing is not saved: the exit question must still see it as new.
         QCOMPARE(m->DrawingBackup, FF);
-        QVERIFY(!drawinglist::sameDrawing(m->DrawingList, m->DrawingBackup));
+        QVERIFY(m->DrawingChangedSinceBaseline());
+        // Erasing every shape again leaves nothing unsaved.
+        for (int i = 0; i < 3; ++i) {
+            m->SelectedShape = 1;
+            m->DeleteSelectedShape();
+        }
+        QCOMPARE(m->DrawingList, End);
+        QVERIFY(!m->DrawingChangedSinceBaseline());
     }
 
     void undoRepaintsOnACleanCanvas()
@@ -358,15 +387,15 @@ private slots:
         m->Picture1->show();
         m->FigureIndex = 7;
         m->TotalStrg->setPlainText("1 + 1 = 2");
-        int figure = 0, textEnded = 0;
-        m->OnFigureCleared = [&] { ++figure; };
+        int textEnded = 0;
+        m->CalcConv->SaveAnswered = 1;
         m->OnEndTextEntry = [&] { ++textEnded; };
         m->Picture1->canvas().setPixel(10, 10, clr::Red);
         clickCls(m);
         QCOMPARE(m->DrawingList, three);
         QCOMPARE(m->ShapeCount, 3);
         QCOMPARE(m->FigureIndex, 0);
-        QCOMPARE(figure, 1);
+        QCOMPARE(m->CalcConv->SaveAnswered, 0);
         QCOMPARE(textEnded, 1);
         QCOMPARE(m->TotalStrg->toPlainText(), QString());
         QCOMPARE(m->Picture1->canvas().pixel(10, 10), m->BackgroundColor);
@@ -381,7 +410,9 @@ private slots:
         m->Shape.DrawnSelectionKind = "ELLIPSE";
         m->TotalStrg2->show();
         h.platform.log.clear();
+        m->DrawingBackup = "saved";
         m->DeleteSelectedShape();
+        QCOMPARE(m->DrawingBackup, QByteArray("saved"));
         QCOMPARE(m->InfoLbl->text(), QString("ELLIPSE Deleted successfully"));
         QCOMPARE(h.platform.log, QStringList{"beep"});
         QVERIFY(m->TotalStrg2->isHidden());
@@ -392,6 +423,7 @@ private slots:
         m->Undo1Click(nullptr);
         QCOMPARE(m->DrawingList, three);
         QCOMPARE(m->ShapeCount, 3);
+        QCOMPARE(m->DrawingBackup, QByteArray("saved"));
     }
 
     void damagedRecordIsReportedNotThrown()
