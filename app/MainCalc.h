@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -265,7 +266,7 @@ private:
     void buildWindow();   // app/mainwindow.cpp: panels and regions
     void buildMenus();    // app/mainwindow.cpp: the main menu
     void layoutPanels();  // app/mainwindow.cpp: the places start-up gives the panels
-    void showStartPicture(QSize bitmapSize);  // app/mainwindow.cpp
+    void showStartPicture(QSize bitmapSize);  // app/mainwindow.cpp; invalid size: as the file is
     // Loads a toolbar glyph into the named button; a missing file leaves the button as it is.
     void loadGlyphOf(const char* button, const QString& file);
     bool loadingSettings_ = false;  // an error reported while the settings load is kept

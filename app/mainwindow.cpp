@@ -280,7 +280,7 @@ void TMainCalc1::buildWindow()
     TabControl1->setExpanding(false);
     for (const char* t : {"Solar System", "Solar Masses", "Atomic Values1", "Atomic Values2", "General Data", "General Data1"})
         TabControl1->addTab(t);
-    TabControl1->setStyleSheet("QTabBar::tab { width: 97px; height: 19px; padding: 1px; }");
+    TabControl1->setStyleSheet("QTabBar::tab { width: 99px; height: 19px; padding: 1px; }");
     TabControl1->setGeometry(8, 370, 613, 25);
 
     const char* tabPanels[] = {"SolarSysPanel", "SolarMPanel", "Atomic1Panel", "Atomic2Panel", "GeneralPanel", "GeneralPanel2"};
@@ -366,10 +366,12 @@ void TMainCalc1::loadGlyphOf(const char* button, const QString& file)
 
 void TMainCalc1::showStartPicture(QSize bitmapSize)
 {
-    // A missing or unreadable picture leaves the start area in the background colour.
-    QImage bitmap = loadPictureStretched(ProgramFolder + "Splash1.jpg", bitmapSize);
+    // Drawn stretched into a bitmap of the size given, or as it is without one; a missing or
+    // unreadable picture leaves the start area in the background colour.
+    const QString file = ProgramFolder + "Splash1.jpg";
+    QImage bitmap = bitmapSize.isValid() ? loadPictureStretched(file, bitmapSize) : loadPicture(file);
     if (bitmap.isNull()) {
-        bitmap = QImage(bitmapSize, QImage::Format_RGB32);
+        bitmap = QImage(bitmapSize.isValid() ? bitmapSize : Image1->size(), QImage::Format_RGB32);
         bitmap.fill(toQColor(BackgroundColor));
     }
     Image1->setPicture(bitmap);

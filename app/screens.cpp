@@ -166,9 +166,8 @@ void TMainCalc1::ToggleScreenPictures()
         PlaySoundFile(ProgramFolder + "SndFiles/Screenoff.wav");
         ScreenPicturesOn = 0;
         loadGlyphOf("BitBtn13", ProgramFolder + screenHelpGlyph[0]);
-        // A missing start picture leaves the area in the background colour; the timers
-        // come back on whatever the files.
-        showStartPicture(Image1->picture().isNull() ? Image1->size() : Image1->picture().size());
+        // The timers come back on whatever the files.
+        showStartPicture(QSize());
         Image1->hide();
         Image1->setEnabled(false);
         setTimerEnabled(Timer1, true);
