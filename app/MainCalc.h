@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
@@ -256,6 +257,7 @@ public:
     double OriginX = 16.0;
     double OriginY = 16.0;
     TColor BackgroundColor = 9153434;
+    QPointer<QCheckBox> wireFrame_;      // the draw-mode panel's "Wire Frame ON", once found
 
     // ---------------------------------------------------------------- figure carousel (drawing/carousel.cpp)
 
