@@ -117,6 +117,7 @@ TMainCalc1::TMainCalc1(Platform& p, TCalcSplash1* splash, const MainOptions& opt
     setupFiles();
     setupAxes();
     setupCarousel();
+    setupConversion();
     // Both timers are enabled as designed.
     Timer1->start();
     Timer2->start();
@@ -400,8 +401,8 @@ void TMainCalc1::FormCreate()
     ShapeCount = 0;
     GridCountX = 32;
     GridCountY = 32;
-    OriginX = GridCountX / 2.0;
-    OriginY = GridCountY / 2.0;
+    Origin.OriginX = GridCountX / 2.0;
+    Origin.OriginY = GridCountY / 2.0;
     IdleReload = 12000;
     IdleCountdown = 12000;
     for (const char* mem : {"Mem1Butt", "Mem2Butt", "Mem3Butt", "Mem4Butt", "MR1Butt", "MR2Butt", "MR3Butt", "MR4Butt"})
