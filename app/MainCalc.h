@@ -442,6 +442,7 @@ private:
     void buildWindow();   // app/mainwindow.cpp: panels and regions
     void buildMenus();    // app/mainwindow.cpp: the main menu
     void layoutPanels();  // app/mainwindow.cpp: the places start-up gives the panels
+    void startupStep(const std::function<void()>& step);  // app/mainwindow.cpp
     void showStartPicture(QSize bitmapSize);  // app/mainwindow.cpp; invalid size: as the file is
     // Loads a toolbar glyph into the named button; a missing file leaves the button as it is.
     void loadGlyphOf(const char* button, const QString& file);
