@@ -473,7 +473,6 @@ public:
     int GridCountY = 32;
     // The origin of the axes (OriginX, OriginY) is Origin, shared with the geometry texts.
     TColor BackgroundColor = 9153434;
-    QPointer<QCheckBox> wireFrame_;      // the draw-mode panel's "Wire Frame ON", once found
 
     // ---------------------------------------------------------------- figure carousel (drawing/carousel.cpp)
 

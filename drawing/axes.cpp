@@ -54,8 +54,7 @@ void TMainCalc1::DrawAxisLabels()
 void TMainCalc1::FillImage(ImageBox* image, TColor colour)
 {
     // The wire-frame draw mode clears every picture to white while the canvas is in view.
-    if (!wireFrame_) wireFrame_ = findChild<QCheckBox*>("WireFrame1");
-    if (wireFrame_ && wireFrame_->isChecked() && !Picture11->isHidden()) colour = clr::White;
+    if (WireFrame1 && WireFrame1->isChecked() && !Picture11->isHidden()) colour = clr::White;
     Canvas& c = image->canvas();
     c.brush.color = colour;
     c.brush.style = BrushStyle::Solid;

@@ -128,9 +128,8 @@ private slots:
         QFETCH(bool, white);
         Harness h(Harness::Empty);
         TMainCalc1* m = h.start();
-        auto* box = new QCheckBox("Wire Frame ON", m->MainClient);
-        box->setObjectName("WireFrame1");
-        box->setChecked(wireFrame);
+        QVERIFY(m->WireFrame1);
+        m->WireFrame1->setChecked(wireFrame);
         m->ActiveScreen = canvasShown ? DrawingScreen : FigureScreen;
         m->ApplyScreenMode();
         const TColor asked = 0x123456;
