@@ -116,6 +116,7 @@ TMainCalc1::TMainCalc1(Platform& p, TCalcSplash1* splash, const MainOptions& opt
     setupAxes();
     setupCarousel();
     setupConversion();
+    setupPrinting();
     Timer1->start();
     Timer2->start();
 }
