@@ -480,6 +480,17 @@ public:
     void setupConversion();
     void Conversion2Click();
 
+    // ---- print hand-over (printing/handover.cpp)
+    void setupPrinting();
+    void PrintarClick();
+    // The process's date formats; the clock figure sets them, every later date text follows.
+    void SetDateFormats(const QString& longTime, const QString& shortDate, QChar separator);
+    QString ShortDateText(const QDate& date) const;
+    bool DateFormatsSet = false;      // false: the desktop's short date form
+    QString LongTimeFormat;
+    QString ShortDateFormat;
+    QChar DateSeparator = QChar('/');
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

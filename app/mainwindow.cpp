@@ -118,6 +118,7 @@ TMainCalc1::TMainCalc1(Platform& p, TCalcSplash1* splash, const MainOptions& opt
     setupAxes();
     setupCarousel();
     setupConversion();
+    setupPrinting();
     // Both timers are enabled as designed.
     Timer1->start();
     Timer2->start();

@@ -1,0 +1,314 @@
+#include <QtTest>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QRegularExpression>
+
+#include "platform/imagebox.h"
+#include "platform/widgets.h"
+#include "printing/CalcPrinter.h"
+#include "tests/support/harness.h"
+
+namespace {
+constexpr TColor Red = clr::Red;
+
+// The whole program with a screen showing and Print at hand.
+struct Session {
+    Harness h;
+    TMainCalc1* m = nullptr;
+    TCalcPrint1* p = nullptr;
+    Session()
+    {
+        m = h.start();
+        p = h.windows.print.get();
+        m->menuItem("Printar")->setEnabled(true);  // as the screens that can print leave it
+    }
+    void paint(ImageBox* image, TColor colour)
+    {
+        QImage picture(320, 320, QImage::Format_RGB32);
+        picture.fill(toQColor(colour));
+        image->setPicture(picture);
+    }
+    void print(int screen)
+    {
+        m->ActiveScreen = screen;
+        m->menuItem("Printar")->trigger();
+    }
+    void click(VclButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    TColor preview(int x, int y) const { return p->PrintImage1->canvas().pixel(x, y); }
+    // Prints on a small PDF page; returns the file's bytes.
+    QByteArray printToPdf(QPageLayout::Orientation orientation = QPageLayout::Portrait)
+    {
+        const QString file = h.folder() + "page.pdf";
+        QPrinter& pr = p->printer();
+        pr.setOutputFormat(QPrinter::PdfFormat);
+        pr.setOutputFileName(file);
+        pr.setResolution(100);
+        pr.setPageOrientation(orientation);
+        h.platform.printerAnswer = true;
+        click(p->PSetupButt);
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // The page as the printer gets it, drawn on an image of the page's size.
+    QImage page()
+    {
+        QImage img(p->PrinterPageWidth, p->PrinterPageHeight, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        const int dotsPerMetre = qRound(p->printer().resolution() / 0.0254);
+        img.setDotsPerMeterX(dotsPerMetre);  // fonts in points come out as on the printer
+        img.setDotsPerMeterY(dotsPerMetre);
+        QPainter painter(&img);
+        p->PaintPage(painter);
+        return img;
+    }
+};
+
+int pageCount(const QByteArray& pdf)
+{
+    return int(QString::fromLatin1(pdf).count(QRegularExpression("/Type\\s*/Page(?!s)")));
+}
+
+bool anyDark(const QImage& img, const QRect& r)
+{
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (qGray(img.pixel(x, y)) < 128) return true;
+    return false;
+}
+
+// Rows of the image holding dark pixels, grouped into bands (top, bottom).
+QList<QPair<int, int>> inkBands(const QImage& img)
+{
+    QList<QPair<int, int>> bands;
+    for (int y = 0; y < img.height(); ++y) {
+        const bool ink = anyDark(img, QRect(0, y, img.width(), 1));
+        if (ink && (bands.isEmpty() || bands.last().second != y - 1)) bands.append({y, y});
+        else if (ink) bands.last().second = y;
+    }
+    return bands;
+}
+}  // namespace
+
+class TestPrintWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void hiddenAtStartWithItsDesign()
+    {
+        Session s;
+        QVERIFY(!s.p->isVisible());
+        QCOMPARE(s.p->windowTitle(), QString("Ostrel Scientific Calculator Printer"));
+        QCOMPARE(s.p->size(), QSize(560, 469));
+        QVERIFY(!(s.p->windowFlags() & Qt::WindowCloseButtonHint));
+        QCOMPARE(s.p->PAuxButt->text(), QString("Landscape"));
+        QCOMPARE(s.p->FitToPageButt->text(), QString("Fit to page"));
+        QCOMPARE(s.p->PSetupButt->text(), QString("Print"));
+        QCOMPARE(s.p->PExitButt->text(), QString("Exit"));
+        QCOMPARE(s.p->PrintStatusLbl->text(), QString("Ready"));
+        QVERIFY(s.p->PAuxButt->y() < s.p->FitToPageButt->y() && s.p->FitToPageButt->y() < s.p->PSetupButt->y() &&
+                s.p->PSetupButt->y() < s.p->PExitButt->y());
+    }
+
+    // Print hands over the screen's picture, swaps the windows and previews portrait, fit off.
+    void pictureScreens_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::newRow("figure") << int(FigureScreen);
+        QTest::newRow("drawing") << int(DrawingScreen);
+    }
+    void pictureScreens()
+    {
+        QFETCH(int, screen);
+        Session s;
+        s.paint(screen == FigureScreen ? s.m->Picture1 : s.m->Picture11, Red);
+        s.print(screen);
+        QVERIFY(s.p->isVisible());
+        QVERIFY(!s.m->isVisible());
+        QVERIFY(s.p->PrintImage1->isVisible());
+        QVERIFY(!s.p->TextLabel->isVisible());
+        QVERIFY(s.p->FitToPageButt->isEnabled());
+        QCOMPARE(s.p->PImagePanel->geometry(), QRect(130, 40, 320, 400));
+        QCOMPARE(s.p->ShadowText->geometry(), QRect(135, 45, 320, 400));
+        // Normal size: 80..240 by 120..280, framed in black, the caption under its corner.
+        QCOMPARE(s.preview(100, 200), Red);
+        QCOMPARE(s.preview(239, 279), Red);
+        QCOMPARE(s.preview(60, 200), clr::White);
+        QCOMPARE(s.preview(80, 200), clr::Black);
+        QCOMPARE(s.preview(240, 200), clr::Black);
+        QCOMPARE(s.preview(150, 280), clr::Black);
+        const QImage prev = s.p->PrintImage1->picture();
+        QVERIFY(anyDark(prev, QRect(80, 282, 60, 8)));
+        QVERIFY(!anyDark(prev, QRect(0, 0, 400, 118)));
+
+        s.click(s.p->PExitButt);
+        QVERIFY(!s.p->isVisible());
+        QVERIFY(s.m->isVisible());
+    }
+
+    void choicesSwitchAndNameTheOtherChoice()
+    {
+        Session s;
+        s.paint(s.m->Picture11, Red);
+        s.print(DrawingScreen);
+        s.paint(s.m->Picture11, clr::Blue);  // the print window keeps its own copy
+        s.click(s.p->FitToPageButt);
+        QCOMPARE(s.p->FitToPageButt->text(), QString("Normal size"));
+        QCOMPARE(s.p->FitToPageFlag, 1);
+        QCOMPARE(s.preview(31, 76), Red);
+        QCOMPARE(s.preview(289, 324), Red);
+        QCOMPARE(s.preview(30, 200), clr::Black);
+        QCOMPARE(s.preview(20, 200), clr::White);
+
+        s.click(s.p->PAuxButt);
+        QCOMPARE(s.p->PAuxButt->text(), QString("Portrait"));
+        QCOMPARE(s.p->LandscapeFlag, 1);
+        QCOMPARE(s.p->PImagePanel->geometry(), QRect(120, 50, 400, 320));
+        QCOMPARE(s.p->ShadowText->geometry(), QRect(125, 55, 400, 320));
+        QCOMPARE(s.preview(61, 21), Red);
+        QCOMPARE(s.preview(339, 299), Red);
+        QCOMPARE(s.preview(50, 100), clr::White);
+
+        s.click(s.p->PAuxButt);
+        s.click(s.p->FitToPageButt);
+        QCOMPARE(s.p->PAuxButt->text(), QString("Landscape"));
+        QCOMPARE(s.p->FitToPageButt->text(), QString("Fit to page"));
+        QCOMPARE(s.p->PImagePanel->geometry(), QRect(130, 40, 320, 400));
+        QCOMPARE(s.preview(31, 76), clr::White);
+
+        // A new hand-over starts again from portrait at normal size.
+        s.click(s.p->PAuxButt);
+        s.click(s.p->FitToPageButt);
+        s.click(s.p->PExitButt);
+        s.print(DrawingScreen);
+        QCOMPARE(s.p->LandscapeFlag, 0);
+        QCOMPARE(s.p->FitToPageFlag, 0);
+        QCOMPARE(s.p->PAuxButt->text(), QString("Landscape"));
+        QCOMPARE(s.preview(100, 200), clr::Blue);
+    }
+
+    void otherScreensHandNothingOver()
+    {
+        Session s;
+        s.paint(s.m->Picture11, Red);
+        s.print(DrawingScreen);
+        s.click(s.p->PExitButt);
+        s.paint(s.m->Picture11, clr::Blue);
+        s.print(StartScreen);
+        QVERIFY(s.p->isVisible());
+        QVERIFY(!s.m->isVisible());
+        QCOMPARE(s.preview(100, 200), Red);
+    }
+
+    void captionFollowsTheProcessDateFormat()
+    {
+        Session s;
+        const QDate today = QDate::currentDate();
+        QVERIFY(s.p->PrintCaption().startsWith("Ostrel Scientific Calculator - Printed "));
+        s.m->SetDateFormats("hh mm ss AM/PM", "dd/mm/yyyy", '-');
+        QCOMPARE(s.p->PrintCaption(), "Ostrel Scientific Calculator - Printed " + today.toString("dd-MM-yyyy"));
+    }
+
+    void referenceTextKeepsItsFontsEveryTime()
+    {
+        Session s;
+        s.m->RefLabel->setText("Ohm's law\nV = I\tR");
+        for (int round = 0; round < 2; ++round) {
+            s.print(RefTextScreen);
+            QVERIFY(s.p->TextLabel->isVisible());
+            QVERIFY(!s.p->PrintImage1->isVisible());
+            QVERIFY(!s.p->FitToPageButt->isEnabled());
+            QCOMPARE(s.p->TextLabel->text(), QString("Ohm's law\nV = I        R"));
+            QCOMPARE(s.p->TextLabel->pos(), QPoint(15, 15));
+            QCOMPARE(s.p->TextLabelFont.name, QString("Arial"));
+            QCOMPARE(s.p->TextLabelFont.size, 4);
+            QCOMPARE(s.p->DataMemoFont.size, 8);
+            QVERIFY(!s.printToPdf().isEmpty());
+            s.click(s.p->PExitButt);
+            QVERIFY(!s.p->TextLabel->isVisible());
+        }
+    }
+
+    // The open editor wins over the screen; its font is the print font, 4 points less previews it.
+    void editorTextPrintsLineByLine()
+    {
+        Session s;
+        auto* panel = new QWidget(s.m);
+        panel->setObjectName("TextEditPanel");
+        auto* editor = new QPlainTextEdit(panel);
+        editor->setObjectName("Storetext");
+        QFont f("Arial");
+        f.setPointSize(12);
+        editor->setFont(f);
+        editor->setPlainText("first\nsec\tond\nthird");
+        panel->show();
+        s.paint(s.m->Picture11, Red);
+        s.print(DrawingScreen);
+        QVERIFY(s.p->TextLabel->isVisible());
+        QCOMPARE(s.p->PrintText, QString("first\r\nsec        ond\r\nthird"));
+        QCOMPARE(s.p->DataMemoFont.size, 12);
+        QCOMPARE(s.p->TextLabelFont.size, 8);
+
+        const QByteArray pdf = s.printToPdf();
+        QCOMPARE(pageCount(pdf), 1);
+        QCOMPARE(s.p->PrintStatusLbl->text(), QString("Ready"));
+        const QList<QPair<int, int>> bands = inkBands(s.page());
+        QCOMPARE(bands.size(), 3);
+        // Lines start 20 pixels down and follow each other one line height apart.
+        QFont printed("Liberation Sans");
+        printed.setPointSize(14);
+        const int h = QFontMetrics(printed, &s.p->printer()).height();
+        QVERIFY(bands[0].first >= 20 && bands[0].first < 20 + h);
+        QVERIFY(bands[1].first >= 20 + h && bands[1].first < 20 + 2 * h);
+        QVERIFY(bands[2].first >= 20 + 2 * h && bands[2].first < 20 + 3 * h);
+        QVERIFY(bands[2].second < 20 + 3 * h);
+    }
+
+    void picturePrintsOnOnePageAndThePaperDecidesTheOrientation()
+    {
+        Session s;
+        s.paint(s.m->Picture11, Red);
+        s.print(DrawingScreen);
+        s.click(s.p->PAuxButt);  // landscape chosen, the paper is portrait
+        const QByteArray pdf = s.printToPdf();
+        QCOMPARE(pageCount(pdf), 1);
+        QCOMPARE(s.h.platform.count("printdialog"), 1);
+        QCOMPARE(s.p->PrintStatusLbl->text(), QString("Ready"));
+        QVERIFY(s.p->PrinterPageHeight > s.p->PrinterPageWidth);
+        QCOMPARE(s.p->LandscapeFlag, 0);
+        QCOMPARE(s.p->PAuxButt->text(), QString("Landscape"));
+        QCOMPARE(s.p->PImagePanel->geometry(), QRect(130, 40, 320, 400));
+        const printlayout::Box expected =
+            printlayout::portraitPrintRect(s.p->PrinterPageWidth, s.p->PrinterPageHeight, false);
+        QCOMPARE(s.p->PrintRect, expected);
+        const QImage page = s.page();
+        const QPoint mid((expected.left + expected.right) / 2, (expected.top + expected.bottom) / 2);
+        QCOMPARE(fromRgb(page.pixel(mid)), Red);
+        QCOMPARE(fromRgb(page.pixel(expected.left - 10, mid.y())), clr::White);
+        QVERIFY(anyDark(page, QRect(expected.left, expected.bottom + 2, 150, 12)));  // the caption
+
+        s.click(s.p->FitToPageButt);
+        QCOMPARE(pageCount(s.printToPdf(QPageLayout::Landscape)), 1);
+        QCOMPARE(s.p->LandscapeFlag, 1);
+        QCOMPARE(s.p->PAuxButt->text(), QString("Portrait"));
+        QCOMPARE(s.p->PrintRect, printlayout::landscapePrintRect(s.p->PrinterPageWidth, s.p->PrinterPageHeight, true));
+    }
+
+    void cancelledDialogPrintsNothing()
+    {
+        Session s;
+        s.paint(s.m->Picture11, Red);
+        s.print(DrawingScreen);
+        const QString file = s.h.folder() + "none.pdf";
+        s.p->printer().setOutputFormat(QPrinter::PdfFormat);
+        s.p->printer().setOutputFileName(file);
+        s.h.platform.printerAnswer = false;
+        s.click(s.p->PSetupButt);
+        QCOMPARE(s.h.platform.count("printdialog"), 1);
+        QVERIFY(!QFile::exists(file));
+        QCOMPARE(s.p->PrintStatusLbl->text(), QString("Ready"));
+        QVERIFY(s.p->PrintLabel->text().startsWith("Printer : "));
+    }
+};
+
+QTEST_MAIN(TestPrintWindow)
+#include "test_print_window.moc"
