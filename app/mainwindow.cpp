@@ -292,7 +292,7 @@ void TMainCalc1::CheckFileExists(const QString& fileName)
 void TMainCalc1::ErrorBeep()
 {
     // Sound switched off silences the beep as well.
-    platform.beep();
+    if (SoundOn != 0) platform.beep();
 }
 
 void TMainCalc1::FormCreate()
@@ -320,4 +320,9 @@ void TMainCalc1::FormCreate()
     ReadOut->setCursorPosition(ReadOut->text().size());
 }
 
-void TMainCalc1::closeEvent(QCloseEvent* event) { event->accept(); }
+void TMainCalc1::closeEvent(QCloseEvent* event)
+{
+    bool canClose = true;
+    FormCloseQuery(this, canClose);
+    event->setAccepted(canClose);
+}

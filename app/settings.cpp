@@ -1,5 +1,129 @@
+#include <QFile>
+#include <QSaveFile>
+
 #include "app/MainCalc.h"
+#include "app/core/numtext.h"
+#include "app/core/settings_codec.h"
+#include "platform/pictures.h"
+
+namespace {
+const char* const StoreButtons[MemoryCount] = {"Mem1Butt", "Mem2Butt", "Mem3Butt", "Mem4Butt"};
+const char* const RecallButtons[MemoryCount] = {"MR1Butt", "MR2Butt", "MR3Butt", "MR4Butt"};
+constexpr TColor StoredMemoryColor = 33023;
+constexpr TColor StoredRecallColor = 15761408;
+
+QString settingsPath(const TMainCalc1& m) { return m.ProgramFolder + "Ostrel.ini"; }
+QString tapePath(const TMainCalc1& m) { return m.ProgramFolder + "TotalStr.dat"; }
+
+QByteArray readWhole(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Written beside the old file and renamed over it, so an interrupted write keeps the old one.
+bool writeWhole(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile f(path);
+    if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit()) return true;
+    *error = f.errorString();
+    return false;
+}
+
+// The tape memo holds CR LF text; the widget keeps its lines apart and hands them back with LF.
+QString tapeText(const QPlainTextEdit* memo) { return memo->toPlainText().replace('\n', QStringLiteral("\r\n")); }
+}  // namespace
 
 void TMainCalc1::setupSettings() {}
-void TMainCalc1::LoadSettings() {}
-void TMainCalc1::SaveSettings() {}
+
+QString TMainCalc1::DecimalReadoutText() const
+{
+    const QString text = ReadOut->text();
+    if (CalcBase == 0) return text;
+    bool ok = false;
+    const quint32 bits = text.trimmed().toUInt(&ok, CalcBase == 1 ? 16 : 2);
+    if (!ok) return text.isEmpty() ? QStringLiteral("0") : text;
+    return QString::number(qint32(bits));
+}
+
+void TMainCalc1::LoadSettings()
+{
+    CheckFileExists(tapePath(*this));
+    if (FileFound == 255) {
+        TotalStrg->clear();
+        TotalStrg->setPlainText(decodeTape(readWhole(tapePath(*this))));
+    }
+
+    ThumbnailPath.clear();
+    CheckFileExists(settingsPath(*this));
+    if (FileFound == 255) {
+        const SettingsValues v = decodeSettings(readWhole(settingsPath(*this)));
+        ReadOut->setText(v.readOut);
+        for (int i = 0; i < MemoryCount; ++i) {
+            for (const char* name : {StoreButtons[i], RecallButtons[i]})
+                if (auto* b = findChild<QWidget*>(name)) b->setToolTip(v.memories[i]);
+        }
+        ActiveScreen = v.activeScreen;
+        // Line 7 is not taken: the count belongs to the drawing that loads below, or is 0.
+        ShapeCount = 0;
+        SavedHitValue = v.savedHitValue;
+        LogicOperandLength = v.logicOperandLength;
+        FigureIndex = v.figureIndex;
+        ClearedFlag = v.cleared ? 1 : 0;
+        LastDrawingFile = v.lastDrawingFile;
+        ThumbnailPath = v.thumbnailPath;
+        InfoLbl->setText(v.infoCaption);
+        SndCheckBox0->setChecked(v.soundEnabled);
+        SndCheckBox1->setChecked(v.soundOnAllErrors);
+
+        for (int i = 0; i < MemoryCount; ++i) {
+            const std::optional<double> value = textToFloat(v.memories[i]);
+            if (!value || *value <= 0) continue;
+            if (auto* b = findChild<VclButton*>(StoreButtons[i])) b->setFontColor(StoredMemoryColor);
+            if (auto* b = findChild<VclButton*>(RecallButtons[i])) b->setFontColor(StoredRecallColor);
+        }
+        if (!LastDrawingFile.isEmpty()) LoadDrawingFile(LastDrawingFile);
+        if (ActiveScreen > 0) {
+            ShowFigure();
+            ApplyScreenMode();
+        }
+    }
+
+    if (ThumbnailPath.isEmpty()) ThumbnailPath = ProgramFolder + "Ostrel.jpg";
+    CheckFileExists(ThumbnailPath);
+    if (FileFound == 255) {
+        const QImage thumbnail = loadPictureStretched(resolveCase(ThumbnailPath), Image2->size());
+        if (!thumbnail.isNull()) Image2->setPicture(thumbnail);
+    }
+
+    // Taken whether or not the thumbnail loaded: the exit compares the drawing against it.
+    DrawingBackup = DrawingList;
+}
+
+void TMainCalc1::SaveSettings()
+{
+    if (ThumbnailPath.isEmpty()) ThumbnailPath = ProgramFolder + "Ostrel.jpg";
+    SettingsValues v;
+    v.readOut = DecimalReadoutText();
+    for (int i = 0; i < MemoryCount; ++i)
+        if (auto* b = findChild<QWidget*>(StoreButtons[i])) v.memories[i] = b->toolTip();
+    v.activeScreen = ActiveScreen;
+    v.shapeCount = ShapeCount;
+    v.savedHitValue = SavedHitValue;
+    v.logicOperandLength = LogicOperandLength;
+    v.figureIndex = FigureIndex;
+    v.cleared = ClearedFlag == 1;
+    v.lastDrawingFile = LastDrawingFile;
+    v.thumbnailPath = ThumbnailPath;
+    v.infoCaption = InfoLbl->text();
+    v.soundEnabled = SndCheckBox0->isChecked();
+    v.soundOnAllErrors = SndCheckBox1->isChecked();
+
+    QString error;
+    bool ok = writeWhole(tapePath(*this), encodeTape(tapeText(TotalStrg)), &error);
+    QString failed = ok ? QString() : tapePath(*this);
+    if (!writeWhole(settingsPath(*this), encodeSettings(v), &error)) failed = settingsPath(*this);
+    if (failed.isEmpty() || SettingsSaveReported) return;
+    SettingsSaveReported = true;
+    platform.showMessage("The settings could not be saved to " + failed + ": " + error);
+}
