@@ -2,6 +2,7 @@
 #include <QSaveFile>
 
 #include "app/MainCalc.h"
+#include "app/core/calc_engine.h"
 #include "app/core/numtext.h"
 #include "app/core/settings_codec.h"
 #include "platform/pictures.h"
@@ -39,11 +40,9 @@ void TMainCalc1::setupSettings() {}
 QString TMainCalc1::DecimalReadoutText() const
 {
     const QString text = ReadOut->text();
-    if (CalcBase == 0) return text;
-    bool ok = false;
-    const quint32 bits = text.trimmed().toUInt(&ok, CalcBase == 1 ? 16 : 2);
-    if (!ok) return text.isEmpty() ? QStringLiteral("0") : text;
-    return QString::number(qint32(bits));
+    if (CalcBase == HexBase) return QString::number(CalcEngine::HexToInt(text));
+    if (CalcBase == BinaryBase) return QString::number(CalcEngine::BinaryToInt(text));
+    return text;
 }
 
 void TMainCalc1::LoadSettings()
