@@ -189,8 +189,75 @@ public:
     // ---------------------------------------------------------------- number bases and bit logic (app/bases.cpp)
 
     // ---------------------------------------------------------------- reference sheets (app/reference.cpp)
+    static constexpr int NoRefTag = -1;  // ShownRefTag before any entry was described
+    void TabControl1Change(int index);
+    void ShowHelp(VclLabel* sender);          // hover over any reference entry or personal slot
+    void InsertHelp(VclLabel* sender);        // click on a reference entry
+    void ErasePanelinfo();
+    void SelectRefValue(int tag);
+    void ShowRefInfo();
+    void ShowRefPicture();
+    void SetRefPicturePath(const QString& path);
+    void ClearRefHighlight();
+    void ReleaseHoverLock();
+    void Picture2MouseMove();
+    void Picture1MouseMove();
+    void Image1MouseMove();
+    void RefLabelMouseMove();
+    VclLabel* refCell(int tag) const;         // the entry carrying this Tag, or nullptr
+    // Builds the static text of one entry on its panel, hovering included; the caller binds its press.
+    VclLabel* createRefEntry(QWidget* panel, const struct RefEntry& entry, TColor colour);
+    // Draws formula sheet 401-414 on the formula screen; other tags draw nothing.
+    void DrawFormulaSheet(int tag);           // formula sheets (placeholder in app/science.cpp)
+
+    double RefValue = 0;                      // value of the entry last selected
+    int CurrentRefTag = 0;                    // entry last selected
+    int ShownRefTag = NoRefTag;               // entry whose description and picture were produced last
+    VclLabel* HoverText = nullptr;            // entry highlighted last (StaticText96 at start)
+    int HoverTag = 0;                         // entry or personal slot hovered or pressed last
+    QString RefPicturePath;                   // "/CalcLibrary/..." while a picture is wanted
+    double LightSpeed = 299792458.0;
+    QHash<int, VclLabel*> RefCells;           // every entry by Tag
+    QSet<QString> ReportedPictureFiles;       // pictures whose failed load was reported already
 
     // ---------------------------------------------------------------- science panels and personal slots (app/science.cpp)
+    static constexpr int PersonalSlotCount = 14;  // slots 601-614, index = tag - 601
+    void Astronomy1Click();
+    void Physics1Click();
+    void Personal1Click();
+    void CloseRefPanels();
+    void AstroCloseButtClick();
+    void PersonalInsertHelp(VclLabel* slot, Qt::MouseButton button);
+    void PersonalUpdateButtClick();
+    void PersonalCloseButtClick();
+    // The slots as the settings file reads and writes them (index 0-13): caption (title),
+    // hint (value text as last entered or loaded) and value.
+    QString personalTitle(int index) const;
+    void setPersonalTitle(int index, const QString& title);
+    QString personalHint(int index) const;
+    void setPersonalHint(int index, const QString& hint);
+    double personalValue(int index) const;
+    void setPersonalValue(int index, double value);
+    VclLabel* personalSlot(int index) const;
+
+    double PersonalValues[PersonalSlotCount] = {};
+    int EditedPersonalSlot = 601;
+    VclLabel* Label4 = nullptr;               // "Astronomy Data"
+    VclLabel* Label5 = nullptr;               // " Physics Data"
+    VclLabel* Label6 = nullptr;               // "Personal Data"
+    VclLabel* Label11 = nullptr;              // " Formula Data"
+    VclButton* AstroCloseButt = nullptr;
+    VclButton* PhysCloseButt = nullptr;
+    VclButton* PersCloseButt = nullptr;
+    VclButton* Button1 = nullptr;             // the formula panel's "Close"
+    VclPanel* PersonalSettingsPanel = nullptr;
+    VclLabel* Label7 = nullptr;
+    VclLabel* Label8 = nullptr;
+    VclLabel* Label9 = nullptr;
+    QLineEdit* NewTitleEdit = nullptr;
+    QLineEdit* NewValueEdit = nullptr;
+    VclButton* PersonalUpdateButt = nullptr;
+    VclButton* PersonalCloseButt = nullptr;
 
     // ---------------------------------------------------------------- exit, sound, help, About (app/exit.cpp)
     void ExitProgram1Click();
