@@ -72,6 +72,11 @@ void TMainCalc1::LoadSettings()
         LastDrawingFile = v.lastDrawingFile;
         ThumbnailPath = v.thumbnailPath;
         InfoLbl->setText(v.infoCaption);
+        for (int i = 0; i < PersonalSlotCount; ++i) setPersonalTitle(i, v.personalCaptions[i]);
+        for (int i = 0; i < PersonalSlotCount; ++i) {
+            if (v.personalValues[i]) setPersonalValue(i, *v.personalValues[i]);
+            setPersonalHint(i, v.personalHints[i]);
+        }
         SndCheckBox0->setChecked(v.soundEnabled);
         SndCheckBox1->setChecked(v.soundOnAllErrors);
 
@@ -115,6 +120,10 @@ void TMainCalc1::SaveSettings()
     v.lastDrawingFile = LastDrawingFile;
     v.thumbnailPath = ThumbnailPath;
     v.infoCaption = InfoLbl->text();
+    for (int i = 0; i < PersonalSlotCount; ++i) {
+        v.personalCaptions[i] = personalTitle(i);
+        v.personalValues[i] = personalValue(i);
+    }
     v.soundEnabled = SndCheckBox0->isChecked();
     v.soundOnAllErrors = SndCheckBox1->isChecked();
 

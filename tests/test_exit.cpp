@@ -181,6 +181,10 @@ private slots:
         m->FigureIndex = 6;
         m->LogicOperandLength = 8;
         m->ThumbnailPath.clear();
+        m->setPersonalTitle(0, "Mass");
+        m->setPersonalValue(0, -3.25);
+        m->setPersonalTitle(13, "Tiny");
+        m->setPersonalValue(13, 1.5E-7);
         {
             Answerer a(h, {"ExitCalcButt"});
             m->menuItem("ExitProgram1")->trigger();
@@ -204,6 +208,13 @@ private slots:
         QVERIFY(m->SndCheckBox0->isChecked());
         QVERIFY(!m->SndCheckBox1->isChecked());
         QCOMPARE(m->SoundOn, 1);
+        QCOMPARE(m->personalTitle(0), QString("Mass"));
+        QCOMPARE(m->personalValue(0), -3.25);
+        QCOMPARE(m->personalHint(0), QString("-3.25"));
+        QCOMPARE(m->personalTitle(13), QString("Tiny"));
+        QCOMPARE(m->personalValue(13), 1.5E-7);
+        QCOMPARE(m->personalHint(13), QString("1.5E-7"));
+        QCOMPARE(m->personalHint(5), QString("0"));
         // Saved again unchanged: the tape and the settings come back byte for byte.
         m->SaveSettings();
         QCOMPARE(h.readFile("TotalStr.dat"), QByteArray("5 + 3 = 8\r\n2 x 4 = 8\r\n"));
@@ -269,6 +280,23 @@ private slots:
         QCOMPARE(m->ShapeCount, 0);
         QCOMPARE(h.platform.count("error:"), 0);
         QCOMPARE(h.platform.messages(), QStringList());
+    }
+
+    void personalLinesThatHoldNoNumberKeepTheValue()
+    {
+        Harness h;
+        QStringList lines(44, QString());
+        lines[14] = "Speed";
+        lines[28] = "12.5";
+        lines[29] = "fast";
+        h.writeFile("Ostrel.ini", lines.join("\r\n").toUtf8());
+        TMainCalc1* m = h.start();
+        QCOMPARE(m->personalTitle(0), QString("Speed"));
+        QCOMPARE(m->personalValue(0), 12.5);
+        QCOMPARE(m->personalHint(0), QString("12.5"));
+        QCOMPARE(m->personalValue(1), 0.0);
+        QCOMPARE(m->personalHint(1), QString());
+        QCOMPARE(h.platform.count("error:"), 0);
     }
 
     void theShapeCountComesWithTheDrawingOnly()
