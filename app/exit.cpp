@@ -112,14 +112,14 @@ void connectItem(TMainCalc1* m, const char* name, void (TMainCalc1::*handler)())
 
 void TMainCalc1::setupExit()
 {
-    ExitPanel = new VclPanel(Panel1, "ExitPanel");
+    ExitPanel = new VclPanel(MainClient, "ExitPanel");
     ExitPanel->setGeometry(208, 136, 193, 89);
     ExitLabel = questionLabel(ExitPanel, "ExitLabel", "Do you wish to exit the Ostrel calculator?", {8, 8, 177, 40});
     ExitCalcButt = panelButton(ExitPanel, "ExitCalcButt", "Yes", {16, 54, 75, 25});
     ExitCancelButt = panelButton(ExitPanel, "ExitCancelButt", "No", {102, 54, 75, 25});
     ExitPanel->hide();
 
-    ImageChangedPanel = new VclPanel(Panel1, "ImageChangedPanel");
+    ImageChangedPanel = new VclPanel(MainClient, "ImageChangedPanel");
     ImageChangedPanel->setGeometry(176, 136, 273, 85);
     Label12 = questionLabel(ImageChangedPanel, "Label12",
                             "The current image data is not yet saved - do you wish to Abort Exit and save the image.",
@@ -133,7 +133,7 @@ void TMainCalc1::setupExit()
     connect(CloseCalcButt, &QPushButton::clicked, this, [this] { CloseCalcButtClick(); });
     connect(CancelCloseCalcButt, &QPushButton::clicked, this, [this] { CancelCloseCalcButtClick(); });
 
-    SoundPanel = new VclPanel(Panel1, "SoundPanel");
+    SoundPanel = new VclPanel(MainClient, "SoundPanel");
     SoundPanel->setGeometry(200, 50, 240, 160);
     auto* title = new VclLabel(SoundPanel, "SoundTitle", "Setup sound options");
     title->setTransparent(true);
@@ -154,7 +154,7 @@ void TMainCalc1::setupExit()
     connect(SndCheckBox1, &QCheckBox::toggled, this, [this] { SndCheckBox0Click(); });
     connect(SoundCloseButt, &QPushButton::clicked, this, [this] { SoundCloseButtClick(); });
 
-    AboutPanel = new VclPanel(Panel1, "AboutPanel");
+    AboutPanel = new VclPanel(MainClient, "AboutPanel");
     AboutPanel->setColor(AboutColor);
     AboutPanel->setGeometry(155, 8, 320, 10);
     AboutImage = new ImageBox(AboutPanel, "AboutImage");
@@ -307,7 +307,7 @@ void TMainCalc1::SetupSound()
 void TMainCalc1::SoundCloseButtClick()
 {
     SoundPanel->hide();
-    hidePanel(*this, "ScreenPanel2");
+    ScreenPanel2->hide();
 }
 
 // ---------------------------------------------------------------- help

@@ -102,6 +102,8 @@ void TMainCalc1::LoadSettings()
 
     // Taken whether or not the thumbnail loaded: the exit compares the drawing against it.
     DrawingBackup = DrawingList;
+    UndoDrawing = DrawingList;
+    UndoShapeCount = ShapeCount;
 }
 
 void TMainCalc1::SaveSettings()

@@ -1,3 +1,4 @@
 #include "app/MainCalc.h"
 
 void TMainCalc1::setupRecords() {}
+void TMainCalc1::ShowShapeCount() {}

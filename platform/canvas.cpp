@@ -1,32 +1,691 @@
 #include "platform/canvas.h"
-// Placeholder bodies until the raster primitives land.
-QFont CanvasFont::toQFont() const { QFont f(name); f.setPointSize(size); return f; }
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/fonts.h"
+
+QFont CanvasFont::toQFont() const { return platformFont(name, size, bold, italic, underline, strikeOut); }
+
+namespace {
+
+constexpr QRgb kRgb = 0x00FFFFFF;
+constexpr QRgb kOpaque = 0xFF000000;
+constexpr double kPi = 3.14159265358979323846;
+
+QRgb rgbOf(TColor c) { return toRgb(c) & kRgb; }
+
+// The raster operation of the pen mode on one pixel.
+QRgb combine(PenMode mode, QRgb dst, QRgb src)
+{
+    switch (mode) {
+    case PenMode::Copy: return kOpaque | src;
+    case PenMode::Xor: return kOpaque | ((dst ^ src) & kRgb);
+    case PenMode::NotXor: return kOpaque | (~(dst ^ src) & kRgb);
+    case PenMode::Not: return kOpaque | (~dst & kRgb);
+    case PenMode::Black: return kOpaque;
+    case PenMode::White: return kOpaque | kRgb;
+    }
+    return dst;
+}
+
+// Every primitive works on 32-bit pixels; other formats are converted once, in place.
+bool prepare(QImage* img)
+{
+    if (!img || img->isNull()) return false;
+    switch (img->format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied: return true;
+    default: *img = img->convertToFormat(QImage::Format_RGB32); return !img->isNull();
+    }
+}
+
+struct Raster {
+    explicit Raster(QImage* img) : w(img->width()), h(img->height()), bpl(img->bytesPerLine()), bits(img->bits()) {}
+    int w, h;
+    qsizetype bpl;
+    uchar* bits;
+    bool inside(int x, int y) const { return unsigned(x) < unsigned(w) && unsigned(y) < unsigned(h); }
+    QRgb& at(int x, int y) { return reinterpret_cast<QRgb*>(bits + y * bpl)[x]; }
+    void put(int x, int y, QRgb src, PenMode mode)
+    {
+        if (!inside(x, y)) return;
+        QRgb& p = at(x, y);
+        p = combine(mode, p, src);
+    }
+};
+
+// The 8 by 8 hatch patterns, aligned to the canvas origin; bit 0x80 is the leftmost pixel.
+constexpr uint8_t hatchPatterns[6][8] = {
+    {0x00, 0x00, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00},  // horizontal
+    {0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08},  // vertical
+    {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01},  // forward diagonal "\"
+    {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80},  // backward diagonal "/"
+    {0x08, 0x08, 0x08, 0x08, 0xFF, 0x08, 0x08, 0x08},  // cross
+    {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81},  // diagonal cross
+};
+
+// Whether the brush paints the pixel (x, y); hatch gaps stay untouched (transparent background).
+bool brushHits(BrushStyle s, int x, int y)
+{
+    int pattern = -1;
+    switch (s) {
+    case BrushStyle::Solid: return true;
+    case BrushStyle::Clear: return false;
+    case BrushStyle::Horizontal: pattern = 0; break;
+    case BrushStyle::Vertical: pattern = 1; break;
+    case BrushStyle::FDiagonal: pattern = 2; break;
+    case BrushStyle::BDiagonal: pattern = 3; break;
+    case BrushStyle::Cross: pattern = 4; break;
+    case BrushStyle::DiagCross: pattern = 5; break;
+    }
+    return (hatchPatterns[pattern][y & 7] >> (7 - (x & 7))) & 1;
+}
+
+// Dash patterns of a one-pixel pen, in pixels on and off.
+struct DashPattern {
+    int segments[4];
+    int count;
+};
+const DashPattern* dashPattern(PenStyle s)
+{
+    static constexpr DashPattern dash{{18, 6, 0, 0}, 2};
+    static constexpr DashPattern dot{{3, 3, 0, 0}, 2};
+    static constexpr DashPattern dashDot{{9, 6, 3, 6}, 4};
+    switch (s) {
+    case PenStyle::Dash: return &dash;
+    case PenStyle::Dot: return &dot;
+    case PenStyle::DashDot: return &dashDot;
+    default: return nullptr;
+    }
+}
+
+// Walks a dash pattern pixel by pixel; a solid pen is always on.
+class Dasher {
+public:
+    explicit Dasher(PenStyle s) : p_(dashPattern(s)) { if (p_) left_ = p_->segments[0]; }
+    bool next()  // whether the current pixel is a dash (true) or a gap (false), then advance
+    {
+        if (!p_) return true;
+        const bool on = (seg_ % 2) == 0;
+        if (--left_ == 0) {
+            seg_ = (seg_ + 1) % p_->count;
+            left_ = p_->segments[seg_];
+        }
+        return on;
+    }
+
+private:
+    const DashPattern* p_;
+    int seg_ = 0;
+    int left_ = 0;
+};
+
+// The pixels of a one-pixel line from (x0, y0) towards (x1, y1), the end pixel left out.
+template <class F>
+void bresenham(int x0, int y0, int x1, int y1, F&& plot)
+{
+    const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+    const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    while (x0 != x1 || y0 != y1) {
+        plot(x0, y0);
+        const int e2 = 2 * err;
+        if (e2 >= dy) { err += dy; x0 += sx; }
+        if (e2 <= dx) { err += dx; y0 += sy; }
+    }
+}
+
+// The outline pixels of the ellipse inscribed in the inclusive box (x0, y0)-(x1, y1);
+// points may repeat where the quadrants meet.
+template <class F>
+void ellipsePixels(int x0, int y0, int x1, int y1, F&& plot)
+{
+    long long a = std::abs(x1 - x0), b = std::abs(y1 - y0), b1 = b & 1;
+    if (x0 > x1) { x0 = x1; x1 += int(a); }
+    if (y0 > y1) y0 = y1;
+    if (a == 0 || b == 0) {  // a box one pixel thin is a straight run
+        for (int y = y0; y <= y0 + int(b); ++y)
+            for (int x = x0; x <= x1; ++x) plot(x, y);
+        return;
+    }
+    long long dx = 4 * (1 - a) * b * b, dy = 4 * (b1 + 1) * a * a;
+    long long err = dx + dy + b1 * a * a, e2;
+    y0 += int((b + 1) / 2);
+    y1 = y0 - int(b1);
+    a *= 8 * a;
+    b1 = 8 * b * b;
+    do {
+        plot(x1, y0);
+        plot(x0, y0);
+        plot(x0, y1);
+        plot(x1, y1);
+        e2 = 2 * err;
+        if (e2 <= dy) { ++y0; --y1; err += dy += a; }
+        if (e2 >= dx || 2 * err > dy) { ++x0; --x1; err += dx += b1; }
+    } while (x0 <= x1);
+    while (y0 - y1 <= b) {  // the tips of very flat ellipses
+        plot(x0 - 1, y0);
+        plot(x1 + 1, y0++);
+        plot(x0 - 1, y1);
+        plot(x1 + 1, y1--);
+    }
+}
+
+// What one shape puts on each pixel of its box, so that every pixel is combined once,
+// whatever the pen mode, even where outline pieces overlap.
+enum Coverage : uint8_t { NotCovered = 0, ByFill = 1, ByGap = 2, ByPen = 3 };
+
+class Cover {
+public:
+    Cover(const QRect& want, const QRect& image) : box_(want.intersected(image))
+    {
+        if (!box_.isEmpty()) cells_.assign(size_t(box_.width()) * size_t(box_.height()), NotCovered);
+    }
+    bool empty() const { return cells_.empty(); }
+    const QRect& box() const { return box_; }
+    void mark(int x, int y, Coverage v)
+    {
+        if (!box_.contains(x, y)) return;
+        uint8_t& c = cells_[size_t(y - box_.top()) * size_t(box_.width()) + size_t(x - box_.left())];
+        if (v > c) c = v;
+    }
+    void markSpan(int y, int xFrom, int xTo, Coverage v)  // inclusive
+    {
+        if (y < box_.top() || y > box_.bottom()) return;
+        xFrom = std::max(xFrom, box_.left());
+        xTo = std::min(xTo, box_.right());
+        uint8_t* row = &cells_[size_t(y - box_.top()) * size_t(box_.width())];
+        for (int x = xFrom; x <= xTo; ++x)
+            if (v > row[x - box_.left()]) row[x - box_.left()] = v;
+    }
+    bool any(Coverage v) const { return std::find(cells_.begin(), cells_.end(), v) != cells_.end(); }
+    Coverage at(int x, int y) const
+    {
+        return Coverage(cells_[size_t(y - box_.top()) * size_t(box_.width()) + size_t(x - box_.left())]);
+    }
+
+private:
+    QRect box_;
+    std::vector<uint8_t> cells_;
+};
+
+bool thinPen(const CanvasPen& p) { return p.width <= 1; }
+
+// A wide pen covers every pixel within half its width of the path, with round ends and joins.
+// Even widths sit half a pixel up and left, so a width of 2 covers exactly two rows.
+struct Capsule {
+    Capsule(QPointF from, QPointF to, int width) : a(from), b(to), hw(width / 2.0)
+    {
+        if (width % 2 == 0) { a -= QPointF(0.5, 0.5); b -= QPointF(0.5, 0.5); }
+    }
+    QPointF a, b;
+    double hw;
+    int top() const { return int(std::ceil(std::min(a.y(), b.y()) - hw)); }
+    int bottom() const { return int(std::floor(std::max(a.y(), b.y()) + hw)); }
+    // The pixels of row y inside the stroke: the shape is convex, so they form one run.
+    bool span(int y, int* from, int* to) const
+    {
+        double lo = 1e300, hi = -1e300;
+        auto disc = [&](QPointF c) {
+            const double dy = y - c.y(), r2 = hw * hw - dy * dy;
+            if (r2 < 0) return;
+            const double r = std::sqrt(r2);
+            lo = std::min(lo, c.x() - r);
+            hi = std::max(hi, c.x() + r);
+        };
+        disc(a);
+        disc(b);
+        const double vx = b.x() - a.x(), vy = b.y() - a.y(), len = std::hypot(vx, vy);
+        if (len > 0) {  // the band between the two end discs
+            const double nx = -vy / len * hw, ny = vx / len * hw;
+            const QPointF band[4] = {{a.x() + nx, a.y() + ny}, {b.x() + nx, b.y() + ny}, {b.x() - nx, b.y() - ny}, {a.x() - nx, a.y() - ny}};
+            for (int i = 0; i < 4; ++i) {
+                const QPointF& p = band[i];
+                const QPointF& q = band[(i + 1) % 4];
+                if ((p.y() <= y && y <= q.y()) || (q.y() <= y && y <= p.y())) {
+                    const double x = q.y() == p.y() ? p.x() : p.x() + (y - p.y()) * (q.x() - p.x()) / (q.y() - p.y());
+                    const double x2 = q.y() == p.y() ? q.x() : x;
+                    lo = std::min({lo, x, x2});
+                    hi = std::max({hi, x, x2});
+                }
+            }
+        }
+        if (lo > hi) return false;
+        *from = int(std::ceil(lo - 1e-9));
+        *to = int(std::floor(hi + 1e-9));
+        return *from <= *to;
+    }
+};
+
+void strokeSegment(Cover& c, QPointF a, QPointF b, int width)
+{
+    const Capsule cap(a, b, width);
+    const int y0 = std::max(cap.top(), c.box().top()), y1 = std::min(cap.bottom(), c.box().bottom());
+    int from, to;
+    for (int y = y0; y <= y1; ++y)
+        if (cap.span(y, &from, &to)) c.markSpan(y, from, to, ByPen);
+}
+
+void strokePath(Cover& c, const QVector<QPointF>& pts, bool closed, int width)
+{
+    if (pts.size() == 1) strokeSegment(c, pts[0], pts[0], width);
+    for (int i = 0; i + 1 < pts.size(); ++i) strokeSegment(c, pts[i], pts[i + 1], width);
+    if (closed && pts.size() > 2) strokeSegment(c, pts.back(), pts.front(), width);
+}
+
+QRect strokeBounds(const QVector<QPointF>& pts, int width)
+{
+    double x0 = 1e18, y0 = 1e18, x1 = -1e18, y1 = -1e18;
+    for (const QPointF& p : pts) {
+        x0 = std::min(x0, p.x()); y0 = std::min(y0, p.y());
+        x1 = std::max(x1, p.x()); y1 = std::max(y1, p.y());
+    }
+    const int m = width + 2;
+    auto clampInt = [](double v) { return int(std::clamp(v, -1e9, 1e9)); };
+    return QRect(QPoint(clampInt(std::floor(x0)) - m, clampInt(std::floor(y0)) - m),
+                 QPoint(clampInt(std::ceil(x1)) + m, clampInt(std::ceil(y1)) + m));
+}
+
+// One-pixel outline through the points, each segment leaving out its end pixel, the dash
+// pattern running on across the corners.
+void thinPath(Cover& c, const QVector<QPoint>& pts, bool closed, PenStyle style)
+{
+    Dasher dash(style);
+    auto plot = [&](int x, int y) { c.mark(x, y, dash.next() ? ByPen : ByGap); };
+    for (int i = 0; i + 1 < pts.size(); ++i) bresenham(pts[i].x(), pts[i].y(), pts[i + 1].x(), pts[i + 1].y(), plot);
+    if (closed && pts.size() > 1) bresenham(pts.back().x(), pts.back().y(), pts.front().x(), pts.front().y(), plot);
+}
+
+// The pixels of a curve put in order along it (counter-clockwise from `start` radians, y up),
+// so a dash pattern can run over them.
+void dashAlongCurve(Cover& c, std::vector<QPoint> pixels, QPointF centre, double start, PenStyle style)
+{
+    auto key = [&](const QPoint& p) {
+        const double a = std::atan2(-(p.y() - centre.y()), p.x() - centre.x()) - start;
+        return std::fmod(a + 4 * kPi, 2 * kPi);
+    };
+    std::sort(pixels.begin(), pixels.end(), [&](const QPoint& l, const QPoint& r) { return key(l) < key(r); });
+    pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
+    Dasher dash(style);
+    for (const QPoint& p : pixels) c.mark(p.x(), p.y(), dash.next() ? ByPen : ByGap);
+}
+
+// Even-odd scanline fill of a polygon: pixel rows are taken half-open, as the desktop fills.
+void fillPolygon(Cover& c, const QVector<QPoint>& pts)
+{
+    if (pts.size() < 3) return;
+    int yMin = pts[0].y(), yMax = pts[0].y();
+    for (const QPoint& p : pts) { yMin = std::min(yMin, p.y()); yMax = std::max(yMax, p.y()); }
+    yMin = std::max(yMin, c.box().top());
+    yMax = std::min(yMax, c.box().bottom() + 1);
+    std::vector<double> xs;
+    for (int y = yMin; y < yMax; ++y) {
+        xs.clear();
+        for (int i = 0; i < pts.size(); ++i) {
+            const QPoint& a = pts[i];
+            const QPoint& b = pts[(i + 1) % pts.size()];
+            if ((a.y() <= y && y < b.y()) || (b.y() <= y && y < a.y()))
+                xs.push_back(a.x() + double(y - a.y()) * (b.x() - a.x()) / double(b.y() - a.y()));
+        }
+        std::sort(xs.begin(), xs.end());
+        for (size_t i = 0; i + 1 < xs.size(); i += 2) {
+            const int from = int(std::ceil(xs[i])), to = int(std::ceil(xs[i + 1])) - 1;
+            if (from <= to) c.markSpan(y, from, to, ByFill);
+        }
+    }
+}
+
+struct Box {
+    int l, t, r, b;  // r and b excluded
+};
+Box normalised(int x1, int y1, int x2, int y2)
+{
+    return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
+
+// Points around the ellipse inscribed in the inclusive box, enough for a smooth wide stroke;
+// from parameter angle t0 over `sweep` radians, counter-clockwise on screen.
+QVector<QPointF> ellipsePath(double l, double t, double r, double b, double t0, double sweep)
+{
+    const double cx = (l + r) / 2, cy = (t + b) / 2, rx = (r - l) / 2, ry = (b - t) / 2;
+    const int n = std::clamp(int(std::max(rx, ry) * std::abs(sweep) / 2) + 8, 8, 20000);
+    QVector<QPointF> pts;
+    pts.reserve(n + 1);
+    for (int i = 0; i <= n; ++i) {
+        const double a = t0 + sweep * i / n;
+        pts.push_back(QPointF(cx + rx * std::cos(a), cy - ry * std::sin(a)));
+    }
+    return pts;
+}
+
+}  // namespace
+
+// Combines the covered pixels with the pen mode: outline in the pen colour, gaps of a dashed
+// outline in the brush colour when the brush is solid (an opaque background), fill by the brush.
+static void applyCover(QImage* image, const Cover& c, const CanvasPen& pen, const CanvasBrush& brush)
+{
+    if (c.empty()) return;
+    Raster ras(image);
+    const QRgb penRgb = rgbOf(pen.color), brushRgb = rgbOf(brush.color);
+    const bool opaqueGaps = brush.style == BrushStyle::Solid;
+    const QRect& box = c.box();
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            switch (c.at(x, y)) {
+            case NotCovered: break;
+            case ByPen: ras.put(x, y, penRgb, pen.mode); break;
+            case ByGap: if (opaqueGaps) ras.put(x, y, brushRgb, pen.mode); break;
+            case ByFill: if (brushHits(brush.style, x, y)) ras.put(x, y, brushRgb, pen.mode); break;
+            }
+        }
+}
+
 void Canvas::moveTo(int x, int y) { pos_ = QPoint(x, y); }
-void Canvas::lineTo(int x, int y) { pos_ = QPoint(x, y); }
-void Canvas::polyline(const QVector<QPoint>&) {}
-void Canvas::rectangle(int, int, int, int) {}
-void Canvas::ellipse(int, int, int, int) {}
-void Canvas::arc(int, int, int, int, int, int, int, int) {}
-void Canvas::polygon(const QVector<QPoint>&) {}
+
+void Canvas::lineTo(int x, int y)
+{
+    const QPoint from = pos_;
+    pos_ = QPoint(x, y);
+    if (pen.style == PenStyle::Clear || !prepare(image_)) return;
+    if (thinPen(pen)) {
+        // A line's pixels are all distinct: no cover is needed, each is combined once.
+        Raster ras(image_);
+        const QRgb penRgb = rgbOf(pen.color), brushRgb = rgbOf(brush.color);
+        const bool opaqueGaps = brush.style == BrushStyle::Solid;
+        Dasher dash(pen.style);
+        bresenham(from.x(), from.y(), x, y, [&](int px, int py) {
+            if (dash.next()) ras.put(px, py, penRgb, pen.mode);
+            else if (opaqueGaps) ras.put(px, py, brushRgb, pen.mode);
+        });
+        return;
+    }
+    // One stroke is convex: each row is a single run, so its pixels are combined once as they are.
+    const Capsule cap(QPointF(from), QPointF(x, y), pen.width);
+    Raster ras(image_);
+    const QRgb penRgb = rgbOf(pen.color);
+    const int y0 = std::max(cap.top(), 0), y1 = std::min(cap.bottom(), ras.h - 1);
+    int l, r;
+    for (int py = y0; py <= y1; ++py)
+        if (cap.span(py, &l, &r))
+            for (int px = std::max(l, 0); px <= std::min(r, ras.w - 1); ++px) ras.put(px, py, penRgb, pen.mode);
+}
+
+void Canvas::polyline(const QVector<QPoint>& points)
+{
+    if (points.isEmpty() || pen.style == PenStyle::Clear || !prepare(image_)) return;
+    QVector<QPointF> fpts(points.begin(), points.end());
+    Cover c(strokeBounds(fpts, pen.width), image_->rect());
+    if (thinPen(pen)) thinPath(c, points, false, pen.style);
+    else strokePath(c, fpts, false, pen.width);
+    applyCover(image_, c, pen, brush);
+}
+
+void Canvas::rectangle(int x1, int y1, int x2, int y2)
+{
+    if (!prepare(image_)) return;
+    Box b = normalised(x1, y1, x2, y2);
+    if (b.r <= b.l || b.b <= b.t) return;
+    Cover c(QRect(QPoint(b.l, b.t), QPoint(b.r - 1, b.b - 1)).adjusted(-pen.width, -pen.width, pen.width, pen.width),
+            image_->rect());
+    if (pen.style == PenStyle::Clear) {
+        // Without an outline the filled box is one pixel smaller on the right and bottom.
+        for (int y = b.t; y < b.b - 1; ++y) c.markSpan(y, b.l, b.r - 2, ByFill);
+    } else {
+        const QVector<QPoint> corners{{b.l, b.t}, {b.r - 1, b.t}, {b.r - 1, b.b - 1}, {b.l, b.b - 1}};
+        if (thinPen(pen)) {
+            for (int y = b.t + 1; y < b.b - 1; ++y) c.markSpan(y, b.l + 1, b.r - 2, ByFill);
+            if (b.r - b.l == 1 && b.b - b.t == 1) c.mark(b.l, b.t, ByPen);
+            else thinPath(c, corners, true, pen.style);
+        } else {
+            for (int y = b.t; y < b.b; ++y) c.markSpan(y, b.l, b.r - 1, ByFill);
+            strokePath(c, QVector<QPointF>(corners.begin(), corners.end()), true, pen.width);
+        }
+    }
+    applyCover(image_, c, pen, brush);
+}
+
+void Canvas::ellipse(int x1, int y1, int x2, int y2)
+{
+    if (!prepare(image_)) return;
+    Box b = normalised(x1, y1, x2, y2);
+    if (pen.style == PenStyle::Clear) { --b.r; --b.b; }  // no outline: one pixel smaller, as a box
+    if (b.r <= b.l || b.b <= b.t) return;
+    const int xr = b.r - 1, yb = b.b - 1;  // the inclusive box
+    Cover c(QRect(QPoint(b.l, b.t), QPoint(xr, yb)).adjusted(-pen.width, -pen.width, pen.width, pen.width),
+            image_->rect());
+    if (c.empty()) return;
+    if (thinPen(pen) || pen.style == PenStyle::Clear) {
+        // The rows of the outline give the fill: everything between a row's outermost pixels.
+        const int rows = yb - b.t + 1;
+        std::vector<int> lo(size_t(rows), INT32_MAX), hi(size_t(rows), INT32_MIN);
+        std::vector<QPoint> outline;
+        ellipsePixels(b.l, b.t, xr, yb, [&](int x, int y) {
+            if (y < b.t || y > yb) return;
+            lo[size_t(y - b.t)] = std::min(lo[size_t(y - b.t)], x);
+            hi[size_t(y - b.t)] = std::max(hi[size_t(y - b.t)], x);
+            if (c.box().adjusted(-1, -1, 1, 1).contains(x, y)) outline.push_back(QPoint(x, y));
+        });
+        const Coverage edge = pen.style == PenStyle::Clear ? ByFill : ByPen;
+        for (int i = 0; i < rows; ++i)
+            if (lo[size_t(i)] <= hi[size_t(i)]) c.markSpan(b.t + i, lo[size_t(i)] + 1, hi[size_t(i)] - 1, ByFill);
+        if (edge == ByPen && pen.style != PenStyle::Solid)
+            dashAlongCurve(c, outline, QPointF((b.l + xr) / 2.0, (b.t + yb) / 2.0), 0.0, pen.style);
+        else
+            for (const QPoint& p : outline) c.mark(p.x(), p.y(), edge);
+    } else {
+        const double cx = (b.l + xr) / 2.0, cy = (b.t + yb) / 2.0, rx = (xr - b.l) / 2.0, ry = (yb - b.t) / 2.0;
+        const QRect fill = QRect(QPoint(b.l, b.t), QPoint(xr, yb)).intersected(c.box());
+        for (int y = fill.top(); y <= fill.bottom(); ++y)
+            for (int x = fill.left(); x <= fill.right(); ++x) {
+                const double u = rx > 0 ? (x - cx) / rx : 0, v = ry > 0 ? (y - cy) / ry : 0;
+                if (u * u + v * v <= 1.0) c.mark(x, y, ByFill);
+            }
+        strokePath(c, ellipsePath(b.l, b.t, xr, yb, 0, 2 * kPi), true, pen.width);
+    }
+    applyCover(image_, c, pen, brush);
+}
+
+void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+    if (pen.style == PenStyle::Clear || !prepare(image_)) return;
+    const Box b = normalised(x1, y1, x2, y2);
+    if (b.r <= b.l || b.b <= b.t) return;
+    const int xr = b.r - 1, yb = b.b - 1;
+    const double cx = (b.l + xr) / 2.0, cy = (b.t + yb) / 2.0;
+    const double start = std::atan2(-(y3 - cy), x3 - cx), end = std::atan2(-(y4 - cy), x4 - cx);
+    double sweep = std::fmod(end - start + 4 * kPi, 2 * kPi);
+    if (sweep < 1e-12) sweep = 2 * kPi;  // the same ray twice: the whole ellipse
+    Cover c(QRect(QPoint(b.l, b.t), QPoint(xr, yb)).adjusted(-pen.width, -pen.width, pen.width, pen.width),
+            image_->rect());
+    if (c.empty()) return;
+    if (thinPen(pen)) {
+        std::vector<QPoint> onArc;
+        ellipsePixels(b.l, b.t, xr, yb, [&](int x, int y) {
+            if (!c.box().contains(x, y)) return;
+            const double a = std::fmod(std::atan2(-(y - cy), x - cx) - start + 4 * kPi, 2 * kPi);
+            if (a <= sweep + 1e-9) onArc.push_back(QPoint(x, y));
+        });
+        dashAlongCurve(c, onArc, QPointF(cx, cy), start, pen.style);
+    } else {
+        // From ray angles to the ellipse's own parameter angles.
+        const double rx = (xr - b.l) / 2.0, ry = (yb - b.t) / 2.0;
+        const double t0 = std::atan2(rx * std::sin(start), ry * std::cos(start));
+        double t1 = std::atan2(rx * std::sin(end), ry * std::cos(end));
+        double tSweep = std::fmod(t1 - t0 + 4 * kPi, 2 * kPi);
+        if (sweep >= 2 * kPi) tSweep = 2 * kPi;
+        strokePath(c, ellipsePath(b.l, b.t, xr, yb, t0, tSweep), false, pen.width);
+    }
+    applyCover(image_, c, pen, brush);
+}
+
+void Canvas::polygon(const QVector<QPoint>& points)
+{
+    if (points.isEmpty() || !prepare(image_)) return;
+    QVector<QPointF> fpts(points.begin(), points.end());
+    Cover c(strokeBounds(fpts, pen.width), image_->rect());
+    if (c.empty()) return;
+    fillPolygon(c, points);
+    if (pen.style != PenStyle::Clear) {
+        if (!thinPen(pen)) strokePath(c, fpts, true, pen.width);
+        else if (std::all_of(points.begin(), points.end(), [&](const QPoint& p) { return p == points[0]; }))
+            c.mark(points[0].x(), points[0].y(), ByPen);
+        else thinPath(c, points, true, pen.style);
+    }
+    applyCover(image_, c, pen, brush);
+}
+
 void Canvas::fillRect(const QRect& r)
 {
-    if (!image_) return;
-    const QRect c = r.intersected(image_->rect());
-    for (int y = c.top(); y <= c.bottom(); ++y)
-        for (int x = c.left(); x <= c.right(); ++x) image_->setPixel(x, y, toRgb(brush.color));
+    if (brush.style == BrushStyle::Clear || !prepare(image_)) return;
+    const QRect c = r.normalized().intersected(image_->rect());
+    Raster ras(image_);
+    const QRgb rgb = kOpaque | rgbOf(brush.color);
+    for (int y = c.top(); y <= c.bottom(); ++y) {
+        if (brush.style == BrushStyle::Solid) {
+            std::fill(&ras.at(c.left(), y), &ras.at(c.left(), y) + c.width(), rgb);
+            continue;
+        }
+        for (int x = c.left(); x <= c.right(); ++x)
+            if (brushHits(brush.style, x, y)) ras.at(x, y) = rgb;
+    }
 }
-void Canvas::frameRect(const QRect&) {}
-void Canvas::textOut(int, int, const QString&) {}
-QSize Canvas::textExtent(const QString&) const { return {}; }
-void Canvas::floodFill(int, int, TColor, FillStyle) {}
+
+void Canvas::frameRect(const QRect& r)
+{
+    if (brush.style == BrushStyle::Clear || !prepare(image_)) return;
+    const QRect n = r.normalized();
+    if (n.isEmpty()) return;
+    Raster ras(image_);
+    const QRgb rgb = kOpaque | rgbOf(brush.color);
+    auto put = [&](int x, int y) { if (ras.inside(x, y)) ras.at(x, y) = rgb; };
+    for (int x = n.left(); x <= n.right(); ++x) { put(x, n.top()); put(x, n.bottom()); }
+    for (int y = n.top() + 1; y < n.bottom(); ++y) { put(n.left(), y); put(n.right(), y); }
+}
+
+static QString shownText(const CanvasFont& font, const QString& text)
+{
+    return isSymbolFont(font.name) ? symbolToGreek(text) : text;
+}
+
+QSize Canvas::textExtent(const QString& text) const
+{
+    const QFont f = font.toQFont();
+    return QSize(QFontMetrics(f).horizontalAdvance(shownText(font, text)), lineMetrics(f).height());
+}
+
+void Canvas::textOut(int x, int y, const QString& text)
+{
+    const QString shown = shownText(font, text);
+    const QFont f = font.toQFont();
+    const LineMetrics lm = lineMetrics(f);
+    const int w = QFontMetrics(f).horizontalAdvance(shown), h = lm.height();
+    if (prepare(image_)) {
+        Raster ras(image_);
+        if (brush.style == BrushStyle::Solid) {
+            const QRgb bg = kOpaque | rgbOf(brush.color);
+            const QRect box = QRect(x, y, w, h).intersected(image_->rect());
+            for (int py = box.top(); py <= box.bottom(); ++py)
+                for (int px = box.left(); px <= box.right(); ++px) ras.at(px, py) = bg;
+        }
+        if (!shown.isEmpty()) {
+            // Glyphs are drawn without antialiasing into a mask, with room for overhangs.
+            const int margin = h;
+            QImage glyphs(w + 2 * margin, h + margin, QImage::Format_ARGB32_Premultiplied);
+            glyphs.fill(Qt::transparent);
+            {
+                QPainter p(&glyphs);
+                p.setRenderHint(QPainter::Antialiasing, false);
+                p.setRenderHint(QPainter::TextAntialiasing, false);
+                p.setFont(f);
+                p.setPen(Qt::black);
+                p.drawText(margin, lm.ascent, shown);
+            }
+            const QRgb ink = kOpaque | rgbOf(font.color);
+            for (int gy = 0; gy < glyphs.height(); ++gy) {
+                const QRgb* row = reinterpret_cast<const QRgb*>(glyphs.constScanLine(gy));
+                for (int gx = 0; gx < glyphs.width(); ++gx)
+                    if (qAlpha(row[gx]) >= 128 && ras.inside(x + gx - margin, y + gy)) ras.at(x + gx - margin, y + gy) = ink;
+            }
+        }
+    }
+    pos_ = QPoint(x + w, y);  // the pen moves on to the end of the text
+}
+
+void Canvas::floodFill(int x, int y, TColor color, FillStyle style)
+{
+    if (brush.style == BrushStyle::Clear || !prepare(image_)) return;
+    Raster ras(image_);
+    if (!ras.inside(x, y)) return;
+    const QRgb target = rgbOf(color);
+    auto fills = [&](int px, int py) {
+        const bool same = (ras.at(px, py) & kRgb) == target;
+        return style == FillStyle::Surface ? same : !same;
+    };
+    if (!fills(x, y)) return;
+    // Find the whole area first, then paint it, so the brush colour cannot steer the search.
+    std::vector<uint8_t> inArea(size_t(ras.w) * size_t(ras.h), 0);
+    auto seen = [&](int px, int py) -> uint8_t& { return inArea[size_t(py) * size_t(ras.w) + size_t(px)]; };
+    std::vector<QPoint> seeds{QPoint(x, y)};
+    QRect bounds(x, y, 1, 1);
+    while (!seeds.empty()) {
+        const QPoint s = seeds.back();
+        seeds.pop_back();
+        if (seen(s.x(), s.y()) || !fills(s.x(), s.y())) continue;
+        int l = s.x(), r = s.x();
+        while (l > 0 && !seen(l - 1, s.y()) && fills(l - 1, s.y())) --l;
+        while (r + 1 < ras.w && !seen(r + 1, s.y()) && fills(r + 1, s.y())) ++r;
+        for (int px = l; px <= r; ++px) seen(px, s.y()) = 1;
+        bounds |= QRect(QPoint(l, s.y()), QPoint(r, s.y()));
+        for (int ny : {s.y() - 1, s.y() + 1}) {
+            if (ny < 0 || ny >= ras.h) continue;
+            bool inRun = false;
+            for (int px = l; px <= r; ++px) {
+                const bool open = !seen(px, ny) && fills(px, ny);
+                if (open && !inRun) seeds.push_back(QPoint(px, ny));
+                inRun = open;
+            }
+        }
+    }
+    const QRgb rgb = kOpaque | rgbOf(brush.color);
+    for (int py = bounds.top(); py <= bounds.bottom(); ++py)
+        for (int px = bounds.left(); px <= bounds.right(); ++px)
+            if (seen(px, py) && brushHits(brush.style, px, py)) ras.at(px, py) = rgb;
+}
+
 TColor Canvas::pixel(int x, int y) const
 {
     if (!image_ || !image_->rect().contains(x, y)) return -1;
+    if (image_->depth() == 32) return fromRgb(reinterpret_cast<const QRgb*>(image_->constScanLine(y))[x]);
     return fromRgb(image_->pixel(x, y));
 }
+
 void Canvas::setPixel(int x, int y, TColor c)
 {
-    if (image_ && image_->rect().contains(x, y)) image_->setPixel(x, y, toRgb(c));
+    if (image_ && image_->rect().contains(x, y)) image_->setPixel(x, y, kOpaque | rgbOf(c));
 }
-void Canvas::stretchDraw(const QRect&, const QImage&) {}
-void Canvas::draw(int, int, const QImage&) {}
+
+void Canvas::draw(int x, int y, const QImage& picture)
+{
+    if (picture.isNull() || !prepare(image_)) return;
+    const QImage src = picture.convertToFormat(QImage::Format_RGB32);
+    const QRect target = QRect(QPoint(x, y), src.size()).intersected(image_->rect());
+    if (target.isEmpty()) return;
+    Raster ras(image_);
+    for (int py = target.top(); py <= target.bottom(); ++py) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(src.constScanLine(py - y));
+        for (int px = target.left(); px <= target.right(); ++px) ras.at(px, py) = kOpaque | row[px - x];
+    }
+}
+
+void Canvas::stretchDraw(const QRect& r, const QImage& picture)
+{
+    if (picture.isNull() || r.width() <= 0 || r.height() <= 0 || !prepare(image_)) return;
+    // Stretching takes whole source pixels (no blending), as a bitmap stretch on the desktop does.
+    draw(r.x(), r.y(), picture.size() == r.size() ? picture
+                                                   : picture.scaled(r.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+}

@@ -1,8 +1,19 @@
 #include "platform/pictures.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QSaveFile>
+#include <QtEndian>
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <jpeglib.h>
+#include <jerror.h>
 
 QString resolveCase(const QString& path)
 {
@@ -24,36 +35,239 @@ QString resolveCase(const QString& path)
     return built;
 }
 
+namespace {
+
+// libjpeg ends the process on an error unless told otherwise: its errors jump back here
+// with the library's own message, so a damaged file is reported, never shown half grey.
+struct JpegError {
+    jpeg_error_mgr mgr;
+    jmp_buf back;
+    char message[JMSG_LENGTH_MAX];
+};
+
+void jpegErrorExit(j_common_ptr cinfo)
+{
+    JpegError* err = reinterpret_cast<JpegError*>(cinfo->err);
+    (*cinfo->err->format_message)(cinfo, err->message);
+    longjmp(err->back, 1);
+}
+
+void jpegMessage(j_common_ptr cinfo, int level)
+{
+    // Corrupt data is reported rather than guessed at; stray bytes between markers are harmless.
+    if (level < 0 && cinfo->err->msg_code != JWRN_EXTRANEOUS_DATA) jpegErrorExit(cinfo);
+}
+
+void initError(JpegError& err)
+{
+    jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = jpegErrorExit;
+    err.mgr.emit_message = jpegMessage;
+    err.message[0] = '\0';
+}
+
+// Decodes into a malloc'd RGB buffer; only plain data lives across the jump.
+bool decodeJpeg(const unsigned char* data, unsigned long size, unsigned char** rgb, int* width, int* height, char* message)
+{
+    jpeg_decompress_struct cinfo;
+    JpegError err;
+    initError(err);
+    cinfo.err = &err.mgr;
+    unsigned char* volatile out = nullptr;
+    if (setjmp(err.back)) {
+        jpeg_destroy_decompress(&cinfo);
+        std::free(out);
+        std::strcpy(message, err.message);
+        return false;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, const_cast<unsigned char*>(data), size);
+    jpeg_read_header(&cinfo, TRUE);
+    const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
+    cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    jpeg_start_decompress(&cinfo);
+    const int w = int(cinfo.output_width), h = int(cinfo.output_height), comps = cinfo.output_components;
+    out = static_cast<unsigned char*>(std::malloc(size_t(w) * size_t(h) * 3));
+    unsigned char* row = static_cast<unsigned char*>(
+        (*cinfo.mem->alloc_small)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE, size_t(w) * size_t(comps)));
+    while (cinfo.output_scanline < cinfo.output_height) {
+        const int y = int(cinfo.output_scanline);
+        JSAMPROW rows[1] = {row};
+        jpeg_read_scanlines(&cinfo, rows, 1);
+        unsigned char* dst = out + size_t(y) * size_t(w) * 3;
+        for (int x = 0; x < w; ++x) {
+            if (comps == 4) {  // Adobe files store CMYK inverted
+                const int k = row[x * 4 + 3];
+                for (int ch = 0; ch < 3; ++ch) dst[x * 3 + ch] = static_cast<unsigned char>(row[x * 4 + ch] * k / 255);
+            } else {
+                std::memcpy(dst + x * 3, row + x * 3, 3);
+            }
+        }
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    *rgb = out;
+    *width = w;
+    *height = h;
+    return true;
+}
+
+// Baseline (sequential) encoding at the given quality into a buffer libjpeg allocates.
+bool encodeJpeg(const unsigned char* rgb, int width, int height, qsizetype stride, int quality, unsigned char** data,
+                unsigned long* size, char* message)
+{
+    jpeg_compress_struct cinfo;
+    JpegError err;
+    initError(err);
+    cinfo.err = &err.mgr;
+    if (setjmp(err.back)) {
+        jpeg_destroy_compress(&cinfo);
+        std::free(*data);
+        *data = nullptr;
+        std::strcpy(message, err.message);
+        return false;
+    }
+    jpeg_create_compress(&cinfo);
+    jpeg_mem_dest(&cinfo, data, size);
+    cinfo.image_width = JDIMENSION(width);
+    cinfo.image_height = JDIMENSION(height);
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, quality, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW rows[1] = {const_cast<unsigned char*>(rgb + qsizetype(cinfo.next_scanline) * stride)};
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    return true;
+}
+
+bool isJpeg(const QString& path, const QByteArray& head)
+{
+    if (head.startsWith("\xFF\xD8")) return true;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == "jpg" || suffix == "jpeg" || suffix == "jpe" || suffix == "jfif";
+}
+
+void report(QString* error, const QString& text)
+{
+    if (error) *error = text;
+}
+
+// Writes the whole file or nothing.
+bool writeFile(const QString& path, const char* data, qint64 size, QString* error)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(data, size) != size || !f.commit()) {
+        report(error, "Cannot write " + path + ": " + f.errorString());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 QImage loadPicture(const QString& path, QString* error)
 {
     const QString real = resolveCase(path);
+    QFile file(real);
+    if (!file.open(QIODevice::ReadOnly)) {
+        report(error, "Cannot open " + path + ": " + file.errorString());
+        return {};
+    }
+    const QByteArray bytes = file.readAll();
+    if (isJpeg(real, bytes.left(2))) {
+        unsigned char* rgb = nullptr;
+        int w = 0, h = 0;
+        char message[JMSG_LENGTH_MAX] = {};
+        if (bytes.isEmpty() || !decodeJpeg(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                           static_cast<unsigned long>(bytes.size()), &rgb, &w, &h, message)) {
+            report(error, "JPEG error in " + path + ": " + (bytes.isEmpty() ? QString("empty file") : QString::fromLocal8Bit(message)));
+            return {};
+        }
+        QImage img(w, h, QImage::Format_RGB32);
+        for (int y = 0; y < h; ++y) {
+            const unsigned char* src = rgb + size_t(y) * size_t(w) * 3;
+            QRgb* dst = reinterpret_cast<QRgb*>(img.scanLine(y));
+            for (int x = 0; x < w; ++x) dst[x] = qRgb(src[x * 3], src[x * 3 + 1], src[x * 3 + 2]);
+        }
+        std::free(rgb);
+        return img;
+    }
     QImageReader reader(real);
     QImage img = reader.read();
-    if (img.isNull() && error) *error = reader.errorString();
-    return img.isNull() ? img : img.convertToFormat(QImage::Format_RGB32);
+    if (img.isNull()) {
+        report(error, "Cannot read " + path + ": " + reader.errorString());
+        return img;
+    }
+    return img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
 }
 
 QImage loadPictureStretched(const QString& path, QSize size, QString* error)
 {
-    QImage img = loadPicture(path, error);
-    if (img.isNull()) return img;
-    return img.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QImage img = loadPicture(path, error);
+    if (img.isNull() || size.isEmpty()) return {};
+    return img.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB888);
 }
 
 bool saveJpeg(const QImage& image, const QString& path, int quality, QString* error)
 {
-    if (!image.save(path, "JPG", quality)) {
-        if (error) *error = "Cannot write " + path;
+    if (image.isNull()) {
+        report(error, "Cannot write " + path + ": no picture");
         return false;
     }
-    return true;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    unsigned char* data = nullptr;
+    unsigned long size = 0;
+    char message[JMSG_LENGTH_MAX] = {};
+    if (!encodeJpeg(rgb.constBits(), rgb.width(), rgb.height(), rgb.bytesPerLine(), std::clamp(quality, 1, 100), &data,
+                    &size, message)) {
+        report(error, "JPEG error writing " + path + ": " + QString::fromLocal8Bit(message));
+        return false;
+    }
+    const bool ok = writeFile(path, reinterpret_cast<const char*>(data), qint64(size), error);
+    std::free(data);
+    return ok;
 }
 
 bool saveBmp24(const QImage& image, const QString& path, QString* error)
 {
-    if (!image.convertToFormat(QImage::Format_RGB888).save(path, "BMP")) {
-        if (error) *error = "Cannot write " + path;
+    if (image.isNull()) {
+        report(error, "Cannot write " + path + ": no picture");
         return false;
     }
-    return true;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    const int w = rgb.width(), h = rgb.height();
+    const qint64 rowBytes = (qint64(w) * 3 + 3) & ~qint64(3);
+    const qint64 pixelBytes = rowBytes * h, fileSize = 14 + 40 + pixelBytes;
+    QByteArray out(fileSize, '\0');
+    uchar* p = reinterpret_cast<uchar*>(out.data());
+    auto u16 = [&](int at, quint16 v) { qToLittleEndian(v, p + at); };
+    auto u32 = [&](int at, quint32 v) { qToLittleEndian(v, p + at); };
+    p[0] = 'B';
+    p[1] = 'M';
+    u32(2, quint32(fileSize));
+    u32(10, 14 + 40);  // pixels follow the two headers
+    u32(14, 40);
+    u32(18, quint32(w));
+    u32(22, quint32(h));  // positive height: rows stored bottom-up
+    u16(26, 1);
+    u16(28, 24);
+    u32(30, 0);  // no compression
+    u32(34, quint32(pixelBytes));
+    u32(38, 3780);  // 96 dots per inch
+    u32(42, 3780);
+    for (int y = 0; y < h; ++y) {
+        const uchar* src = rgb.constScanLine(y);
+        uchar* dst = p + 54 + rowBytes * (h - 1 - y);
+        for (int x = 0; x < w; ++x) {  // stored blue, green, red
+            dst[x * 3] = src[x * 3 + 2];
+            dst[x * 3 + 1] = src[x * 3 + 1];
+            dst[x * 3 + 2] = src[x * 3];
+        }
+    }
+    return writeFile(path, out.constData(), out.size(), error);
 }

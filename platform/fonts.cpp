@@ -1,0 +1,67 @@
+#include "platform/fonts.h"
+
+#include <QFontMetricsF>
+#include <cmath>
+
+namespace {
+struct FaceAlias {
+    const char* asked;
+    const char* family;
+};
+// Faces the program names, and the installed faces with the same metrics.
+constexpr FaceAlias faceAliases[] = {
+    {"Arial", "Liberation Sans"},
+    {"MS Sans Serif", "Liberation Sans"},
+    {"Microsoft Sans Serif", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"},
+    {"Courier New", "Liberation Mono"},
+    // Greek letters in a serif face, as the symbol face draws them.
+    {"Symbol", "Liberation Serif"},
+};
+
+// The letters a..z and A..Z of the symbol face's layout.
+const char16_t lowerGreek[27] = u"αβχδεφγηιϕκλμνοπθρστυϖωξψζ";
+const char16_t upperGreek[27] = u"ΑΒΧΔΕΦΓΗΙϑΚΛΜΝΟΠΘΡΣΤΥςΩΞΨΖ";
+}  // namespace
+
+QString platformFamily(const QString& name)
+{
+    for (const FaceAlias& a : faceAliases)
+        if (name.compare(QLatin1String(a.asked), Qt::CaseInsensitive) == 0) return QString::fromLatin1(a.family);
+    return name;
+}
+
+bool isSymbolFont(const QString& name) { return name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0; }
+
+QString symbolToGreek(const QString& text)
+{
+    QString out = text;
+    for (QChar& ch : out) {
+        const char16_t u = ch.unicode();
+        if (u >= 'a' && u <= 'z') ch = QChar(lowerGreek[u - 'a']);
+        else if (u >= 'A' && u <= 'Z') ch = QChar(upperGreek[u - 'A']);
+    }
+    return out;
+}
+
+int pointsToPixels(int pt) { return std::max(1, static_cast<int>(std::lround(std::abs(pt) * 96.0 / 72.0))); }
+
+QFont platformFont(const QString& name, int pt, bool bold, bool italic, bool underline, bool strikeOut)
+{
+    QFont f(platformFamily(name));
+    f.setPixelSize(pointsToPixels(pt));
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setUnderline(underline);
+    f.setStrikeOut(strikeOut);
+    f.setKerning(false);
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
+    f.setHintingPreference(QFont::PreferFullHinting);
+    return f;
+}
+
+LineMetrics lineMetrics(const QFont& font)
+{
+    const QFontMetricsF fm(font);
+    return {int(std::ceil(fm.ascent() - 1e-6)), int(std::ceil(fm.descent() - 1e-6))};
+}
