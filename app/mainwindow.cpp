@@ -7,6 +7,7 @@
 
 #include "app/CalcSplash.h"
 #include "app/MainCalc.h"
+#include "platform/fonts.h"
 #include "platform/pictures.h"
 
 namespace {
@@ -85,9 +86,7 @@ TMainCalc1::TMainCalc1(Platform& p, TCalcSplash1* splash, const MainOptions& opt
     // Single border, system menu and minimise box only: not resizable, no maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    QFont windowFont("MS Sans Serif");
-    windowFont.setPointSize(8);
-    setFont(windowFont);
+    setFont(platformFont("MS Sans Serif", 8));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -253,19 +252,14 @@ void TMainCalc1::buildWindow()
     ReadOut = new QLineEdit(Panel1);
     ReadOut->setObjectName("ReadOut");
     ReadOut->setGeometry(272, 331, 351, 24);
-    QFont readFont("Arial");
-    readFont.setPointSize(12);
-    readFont.setBold(true);
-    ReadOut->setFont(readFont);
+    ReadOut->setFont(platformFont("Arial", 12, true));
     ReadOut->setText("0");
 
     InfoLbl = new VclLabel(Panel1, "InfoLbl");
     InfoLbl->setGeometry(272, 358, 349, 19);
     InfoLbl->setAlignment(Qt::AlignCenter);
     InfoLbl->setColor(clr::Info);
-    QFont infoFont("Arial");
-    infoFont.setPointSize(8);
-    InfoLbl->setFont(infoFont);
+    InfoLbl->setFont(platformFont("Arial", 8));
 
     // The canvas coordinates, under the message line.
     MemLabel = new VclLabel(Panel1, "MemLabel");

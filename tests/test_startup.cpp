@@ -76,7 +76,7 @@ private slots:
         if (expected.isNull())
             QVERIFY(allPixels(m->Image1->picture(), m->BackgroundColor));
         else
-            QCOMPARE(m->Image1->picture(), expected);
+            QCOMPARE(m->Image1->picture(), expected.convertToFormat(QImage::Format_RGB32));
         QCOMPARE(m->Image1->geometry(), QRect(0, 0, 320, 320));
     }
 
