@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "app/MainCalc.h"
+#include "platform/fonts.h"
 #include "platform/pictures.h"
 
 namespace {
@@ -70,7 +71,7 @@ QImage aboutLogo()
     p.setPen(QPen(QColor(255, 220, 90), 2));
     p.drawEllipse(QPointF(48, 48), 40, 16);
     p.setPen(Qt::white);
-    p.setFont(QFont("Arial", 30, QFont::Bold));
+    p.setFont(platformFont("Arial", 30, true));
     p.drawText(img.rect(), Qt::AlignCenter, "O");
     return img;
 }
@@ -80,8 +81,7 @@ VclLabel* aboutLabel(QWidget* parent, const char* name, const QString& text, int
     auto* l = new VclLabel(parent, name, text);
     l->setTransparent(true);
     l->setFontColor(clr::White);
-    QFont f("Arial", 9, QFont::Bold);
-    l->setFont(f);
+    l->setFont(platformFont("Arial", 9, true));
     l->setGeometry(8, top, 304, 18);
     l->setAlignment(Qt::AlignCenter);
     return l;

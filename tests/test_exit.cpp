@@ -323,7 +323,11 @@ private slots:
         h.platform.log.clear();
         m->ErrorBeep();
         m->PlaySoundFile(h.folder() + "SndFiles/Soundon.wav");
-        QCOMPARE(h.platform.log, QStringList());
+        m->ToggleScreenPictures();
+        m->ToggleScreenPictures();
+        QCOMPARE(h.platform.count("beep"), 0);
+        QCOMPARE(h.platform.count("sound:"), 0);
+        h.platform.log.clear();
 
         m->ToggleSound();
         QCOMPARE(m->SoundOn, 1);
