@@ -12,7 +12,12 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
+#include <functional>
+#include <vector>
 
+#include "drawing/core/measure.h"
+#include "drawing/core/quadratic.h"
+#include "drawing/core/shape_records.h"
 #include "platform/colors.h"
 #include "platform/imagebox.h"
 #include "platform/platform.h"
@@ -342,6 +347,38 @@ public:
     void Timer1_Timer();
 
     // ---------------------------------------------------------------- drawing list and records (drawing/records.cpp)
+    // Every drawing concern works through these: the current-shape slots, the record cut with
+    // its field reader, the undo copy, and the values of the shape measured last.
+    ShapeSlots Shape;
+    RecordCut Cut;
+    UndoCopy Undo;          // UndoDrawing, UndoShapeCount
+    Measurements Measured;  // filled by MeasureShape
+    void AppendShapeRecord();
+    bool CutShapeRecord(int n);         // record cut of record n into Cut; false when not found
+    void RewriteShapeRecord(int n);     // after CutShapeRecord(n) on the current list
+    void NextRecordField(const QByteArray& text);
+    bool ParseShapeRecord();            // false: a field was not a number (shown in InfoLbl)
+    bool ParseShapeFields(const QByteArray& text);  // the same, reading `text` after Cut.FieldPos
+    void DeleteSelectedShape();
+    void Undo1Click(QObject* sender);
+    void CLSButtClick(QObject* sender);
+    void ShowImagesTotal();             // ShapeCount into the status memo ImagesTotal
+    // What "CLS" also resets in concerns that hold the state; each owner fills its hook.
+    std::function<void()> OnEndTextEntry;    // ends the text tool's entry
+    std::function<void()> OnDrawingCleared;  // ClearedFlag := 1 for the settings file
+    std::function<void()> OnFigureCleared;   // the converter's SaveAnswered := 0
+
+    // ---------------------------------------------------------------- geometry texts (drawing/geometry.cpp)
+    CanvasOrigin Origin;    // OriginX, OriginY: (16, 16) units, the pixel (160, 160)
+    QuadState Quad;         // QuadA, QuadB, QuadC in; QuadResult, QuadRoot1/2, VertexX/Y out
+    QString FormatWithMask(const QString& mask, double x) const;
+    void MeasureShape(const QString& kind);
+    void ComputeLineFormula();
+    void DescribeLine();
+    void DescribeSelectedShape();
+    bool SolveQuadratic();              // false when QuadA is 0: nothing was written
+    // Appends text with CR LF line breaks to a memo (the prompt memo's texts are built so).
+    void AppendToMemo(QPlainTextEdit* memo, const QString& text);
 
     // ---------------------------------------------------------------- drawing toolbar (drawing/toolbar.cpp)
     void SelectTool(int tag);
@@ -349,12 +386,51 @@ public:
     // ---------------------------------------------------------------- canvas tools (drawing/tools.cpp)
 
     // ---------------------------------------------------------------- renderer (drawing/renderer.cpp)
+    void DrawShapeList();
+    void DrawNextShape();
+    bool ParseRecordForDrawing();  // false: a field was not a number (said in InfoLbl); the redraw ends there
+    void DrawCurrentShape();
+    void DrawRegularPolygon(int cx, int cy);
+    void DrawCircleShape(int x1, int y1);
+    void DrawParabolaShape();
+    void DrawHyperbolaShape();
+    void DrawEquilateralHyperbolaShape();
+    void DrawTriangleShape();
+    void DrawTextShape();
+    void DrawHandleDots();
+    void DrawMode1Click();
+    void DrawModeOKButtClick();
+    TColor DrawModePen(TColor recordPen) const;  // a record's pen as the draw modes show it
+    VclPanel* DrawModePanel = nullptr;   // "Setup drawing options"
+    QCheckBox* WireFrame1 = nullptr;     // "Wire Frame ON"
+    QCheckBox* BlackWhite1 = nullptr;    // "Black white"
+    QPushButton* DrawModeOKButt = nullptr;
+    int MoveMode = 0;                    // 1 while a move is active: a redraw draws record 1 only
+    int SecondSelectedShape = 0;         // second record drawn selected (intersections), 0 none
+    double DrawRadius = 0, DrawRadius2 = 0;  // polygon radius and edges to draw
+    double PlotStep = 0.025;             // parameter step of the conic plotters
+    double ParabolaPointX = 0, ParabolaPointY = 0;
+    void IndexRecords();                 // record starts of DrawingList, once per redraw
+    int RecordStart(int n);              // 0-based start of record n, -1 when absent
+    QByteArray RecordIndexList;
+    std::vector<int> RecordIndex;
 
     // ---------------------------------------------------------------- selection and dragging (drawing/selection.cpp)
 
     // ---------------------------------------------------------------- shape editor (drawing/editor.cpp)
 
     // ---------------------------------------------------------------- drawing files and export (drawing/files.cpp)
+    bool SaveDrawingFile(const QString& name);  // false: nothing written, nothing changed, and said so
+    void SaveGraphicsFile1Click();
+    void LoadGraphicsFile1Click();
+    void Export_Image();
+    void SaveDialog1Change(int filterIndex);  // the export dialog's filter changed to filterIndex
+    QImage ShownPicture() const;              // the picture of the shown area; null when none is shown
+    QString ExportFileName;
+    int ExportFilterIndex = 1;                // 1 JPEG, 2 bitmap
+    int ExportDialogGuard = 255;              // 0 while the save dialog serves an export
+    QString SaveDialog1FileName;              // the save dialog's file name
+    QLineEdit* CurrentFile = nullptr;         // status memo: the drawing file saved or loaded last
 
     // ---------------------------------------------------------------- canvas fill and axes (drawing/axes.cpp)
     void FillImage(ImageBox* image, TColor colour);
@@ -369,6 +445,10 @@ public:
     TColor BackgroundColor = 9153434;
 
     // ---------------------------------------------------------------- figure carousel (drawing/carousel.cpp)
+
+    // ---- converter hand-over (converter/handover.cpp)
+    void setupConversion();
+    void Conversion2Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

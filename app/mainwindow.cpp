@@ -117,6 +117,7 @@ TMainCalc1::TMainCalc1(Platform& p, TCalcSplash1* splash, const MainOptions& opt
     setupFiles();
     setupAxes();
     setupCarousel();
+    setupConversion();
     // Both timers are enabled as designed.
     Timer1->start();
     Timer2->start();

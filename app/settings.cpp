@@ -35,7 +35,10 @@ bool writeWhole(const QString& path, const QByteArray& bytes, QString* error)
 QString tapeText(const QPlainTextEdit* memo) { return memo->toPlainText().replace('\n', QStringLiteral("\r\n")); }
 }  // namespace
 
-void TMainCalc1::setupSettings() {}
+void TMainCalc1::setupSettings()
+{
+    OnDrawingCleared = [this] { ClearedFlag = 1; };
+}
 
 QString TMainCalc1::DecimalReadoutText() const
 {
@@ -102,8 +105,7 @@ void TMainCalc1::LoadSettings()
 
     // Taken whether or not the thumbnail loaded: the exit compares the drawing against it.
     DrawingBackup = DrawingList;
-    UndoDrawing = DrawingList;
-    UndoShapeCount = ShapeCount;
+    Undo.take(DrawingList, ShapeCount);
 }
 
 void TMainCalc1::SaveSettings()

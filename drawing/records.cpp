@@ -1,4 +1,128 @@
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
 #include "app/MainCalc.h"
 
-void TMainCalc1::setupRecords() {}
-void TMainCalc1::ShowShapeCount() {}
+namespace {
+// The status memo may be any text widget; it shows a count.
+void setWidgetText(QWidget* w, const QString& text)
+{
+    if (auto* e = qobject_cast<QPlainTextEdit*>(w)) e->setPlainText(text);
+    else if (auto* l = qobject_cast<QLineEdit*>(w)) l->setText(text);
+    else if (auto* b = qobject_cast<QLabel*>(w)) b->setText(text);
+}
+
+bool shownOn(QWidget* w, QWidget* window) { return w && w->isVisibleTo(window); }
+}  // namespace
+
+void TMainCalc1::setupRecords()
+{
+    if (QAction* undo = menuItem("Undo1")) connect(undo, &QAction::triggered, this, [this] { Undo1Click(sender()); });
+    // The keypad lays out its buttons; "CLS" is made here only when the keypad has none.
+    auto* cls = CalcPanel->findChild<VclButton*>("CLSButt");
+    if (!cls) {
+        cls = new VclButton(CalcPanel, "CLSButt", "CLS", 275);
+        cls->setGeometry(4, 275, 33, 25);
+    }
+    connect(cls, &QPushButton::clicked, this, [this, cls] { CLSButtClick(cls); });
+}
+
+void TMainCalc1::ShowShapeCount() { ShowImagesTotal(); }
+
+void TMainCalc1::ShowImagesTotal() { setWidgetText(findChild<QWidget*>("ImagesTotal"), QString::number(ShapeCount)); }
+
+void TMainCalc1::AppendShapeRecord()
+{
+    const NewShapeColours colours{PenColor, FillColor, BackgroundColor};
+    const records::AppendOutcome out =
+        records::appendShapeRecord(DrawingList, ShapeCount, Shape, Measured, colours, Origin);
+    if (!out.appended) return;
+    if (QAction* save = menuItem("SaveGraphicsFile1")) save->setEnabled(true);
+    ShowImagesTotal();
+    if (out.infoCaption) InfoLbl->setText(*out.infoCaption);
+}
+
+bool TMainCalc1::CutShapeRecord(int n) { return records::cutRecord(DrawingList, n, Cut); }
+
+void TMainCalc1::RewriteShapeRecord(int n) { records::rewriteShapeRecord(DrawingList, Cut, n, Shape); }
+
+void TMainCalc1::NextRecordField(const QByteArray& text) { records::nextRecordField(text, Cut); }
+
+bool TMainCalc1::ParseShapeRecord() { return ParseShapeFields(Cut.RecordText); }
+
+bool TMainCalc1::ParseShapeFields(const QByteArray& text)
+{
+    if (const std::optional<QString> error = records::parseShapeFields(text, Cut, Shape)) {
+        InfoLbl->setText(*error);
+        return false;
+    }
+    Canvas& c = Picture11->canvas();
+    c.pen.color = Shape.ShapePenColor;
+    c.brush.color = Shape.ShapeFillColor;
+    c.brush.style = Shape.FillMode == "S" ? BrushStyle::Solid : BrushStyle::Clear;
+    return true;
+}
+
+void TMainCalc1::DeleteSelectedShape()
+{
+    if (SelectedShape == 0) return;
+    Undo.take(DrawingList, ShapeCount);
+    if (QAction* undo = menuItem("Undo1")) undo->setEnabled(true);
+    if (!records::eraseRecord(DrawingList, SelectedShape, Cut)) return;
+    InfoLbl->setText(Shape.DrawnSelectionKind + " Deleted successfully");
+    ErrorBeep();
+    TotalStrg2->hide();
+    --ShapeCount;
+    ShowImagesTotal();
+    SelectedShape = 0;
+    FillImage(Picture11, BackgroundColor);
+    DrawAxisLabels();
+    RedrawAllShapes();
+}
+
+void TMainCalc1::Undo1Click(QObject*)
+{
+    DrawingList = Undo.UndoDrawing.isEmpty() ? drawinglist::emptyDrawing() : Undo.UndoDrawing;
+    ShapeCount = Undo.UndoShapeCount;
+    // DrawingBackup stays the drawing as last saved: undone work is still unsaved work.
+    ShowImagesTotal();
+    if (ShapeCount > 0)
+        if (QAction* save = menuItem("SaveGraphicsFile1")) save->setEnabled(true);
+    // Cleared first, or erased and moved shapes would stay painted (and printed, exported).
+    FillImage(Picture11, BackgroundColor);
+    DrawAxisLabels();
+    RedrawAllShapes();
+    if (QAction* undo = menuItem("Undo1")) undo->setEnabled(false);
+}
+
+void TMainCalc1::CLSButtClick(QObject*)
+{
+    if (shownOn(EditFrame, this)) CloseShapeEditor();
+    if (shownOn(Picture11, this)) {
+        Undo.take(DrawingList, ShapeCount);
+        if (QAction* undo = menuItem("Undo1")) undo->setEnabled(true);
+        FillImage(Picture11, BackgroundColor);
+        DrawingList = drawinglist::emptyDrawing();
+        DrawingBackup = DrawingList;
+        ShapeCount = 0;
+        if (OnDrawingCleared) OnDrawingCleared();
+        DrawAxisLabels();
+        ShowImagesTotal();
+    } else if (shownOn(Picture1, this)) {
+        FillImage(Picture1, BackgroundColor);
+        if (OnEndTextEntry) OnEndTextEntry();
+        if (OnFigureCleared) OnFigureCleared();
+        FigureIndex = 0;
+        ReadOut->setFocus();
+    }
+    TotalStrg->clear();
+    LogicOperandLength = 0;
+    QWidget* textFrame = findChild<QWidget*>("TextFrame");
+    if (shownOn(textFrame, this)) {
+        if (QWidget* addText = findChild<QWidget*>("AddText")) addText->setFocus();
+    } else {
+        SelectTool(0);
+        ReadOut->setFocus();
+        ReadOut->setCursorPosition(int(ReadOut->text().size()));
+    }
+}

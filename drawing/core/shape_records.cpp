@@ -1,0 +1,260 @@
+#include "drawing/core/shape_records.h"
+
+#include <QRegularExpression>
+#include <climits>
+
+#include "drawing/core/measure.h"
+
+namespace drawinglist {
+const QByteArray& emptyDrawing()
+{
+    static const QByteArray b(1, char(0xFF));
+    return b;
+}
+
+const QByteArray& endMarker()
+{
+    static const QByteArray b("[\xFF]", 3);
+    return b;
+}
+
+const QByteArray& lineBreak()
+{
+    static const QByteArray b("\r\n");
+    return b;
+}
+
+bool isEmptyDrawing(const QByteArray& list)
+{
+    return list.isEmpty() || list == emptyDrawing() || list == endMarker();
+}
+
+bool sameDrawing(const QByteArray& a, const QByteArray& b)
+{
+    if (isEmptyDrawing(a) || isEmptyDrawing(b)) return isEmptyDrawing(a) && isEmptyDrawing(b);
+    return a == b;
+}
+
+QByteArray recordMarker(int n) { return ":(" + QByteArray::number(n) + ")"; }
+
+int findRecord(const QByteArray& list, int n, int from) { return int(list.indexOf(recordMarker(n), from)); }
+}  // namespace drawinglist
+
+int& ShapeSlots::p(int i)
+{
+    int* f[] = {&ShapeP1, &ShapeP2, &ShapeP3, &ShapeP4, &ShapeP5, &ShapeP6};
+    return *f[qBound(1, i, 6) - 1];
+}
+int ShapeSlots::p(int i) const { return const_cast<ShapeSlots*>(this)->p(i); }
+
+int& ShapeSlots::q(int i)
+{
+    int* f[] = {&ShapeQ1, &ShapeQ2, &ShapeQ3, &ShapeQ4};
+    return *f[qBound(1, i, 4) - 1];
+}
+int ShapeSlots::q(int i) const { return const_cast<ShapeSlots*>(this)->q(i); }
+
+QString& ShapeSlots::text(int i)
+{
+    QString* f[] = {&ShapeText1, &ShapeText2, &ShapeText3, &ShapeText4, &ShapeText5, &ShapeText6,
+                    &ShapeText7, &ShapeText8, &ShapeText9, &ShapeText10, &ShapeText11};
+    return *f[qBound(1, i, 11) - 1];
+}
+const QString& ShapeSlots::text(int i) const { return const_cast<ShapeSlots*>(this)->text(i); }
+
+namespace records {
+using namespace drawinglist;
+
+bool cutRecord(const QByteArray& list, int n, RecordCut& cut)
+{
+    const int p = findRecord(list, n);
+    if (p < 0) return false;
+    const int e = int(list.indexOf(lineBreak(), p));
+    if (e < 0) return false;
+    cut.RecordPrefix = list.left(p);
+    cut.RecordText = list.mid(p, e - p);
+    cut.RecordSuffix = list.mid(e + 2);
+    return true;
+}
+
+void nextRecordField(const QByteArray& text, int& fieldPos, QByteArray& field)
+{
+    // fieldPos is 1-based, so searching from the 0-based index fieldPos starts one byte after it.
+    const int open = int(text.indexOf('[', qMax(0, fieldPos)));
+    if (open < 0) {
+        field = emptyDrawing();
+        fieldPos = 0;
+        return;
+    }
+    fieldPos = open + 1;
+    const int close = int(text.indexOf(']', open));
+    if (close < 0) {
+        field = emptyDrawing();
+        return;
+    }
+    field = text.mid(open + 1, close - open - 1);
+    if (field.isEmpty()) field = "0";
+}
+
+std::optional<int> fieldToInt(const QByteArray& field)
+{
+    if (field == emptyDrawing()) return 0;
+    const QByteArray t = field.trimmed();
+    int i = 0;
+    const bool negative = !t.isEmpty() && t[0] == '-';
+    if (!t.isEmpty() && (t[0] == '-' || t[0] == '+')) i = 1;
+    if (i >= t.size()) return std::nullopt;
+    long long v = 0;
+    for (; i < t.size(); ++i) {
+        if (t[i] < '0' || t[i] > '9') return std::nullopt;
+        v = v * 10 + (t[i] - '0');
+        if (v > 1LL + INT_MAX) return std::nullopt;
+    }
+    if (negative) v = -v;
+    if (v < INT_MIN || v > INT_MAX) return std::nullopt;
+    return int(v);
+}
+
+QString fieldToText(const QByteArray& field)
+{
+    return field == emptyDrawing() ? QStringLiteral("0") : QString::fromLatin1(field);
+}
+
+QString notAnIntegerMessage(const QByteArray& field)
+{
+    return "'" + QString::fromLatin1(field) + "' is not a valid integer value";
+}
+
+QString safeFieldText(const QString& text)
+{
+    QString t;
+    t.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == '[') t += '(';
+        else if (c == ']') t += ')';
+        else if (c == '\r' || c == '\n') t += ' ';
+        else if (c.unicode() == 0xFF) t += 'y';
+        else if (c.unicode() > 0xFF) t += '?';
+        else t += c;
+    }
+    // ":(" digits ")" would be found as a record marker.
+    static const QRegularExpression marker(QStringLiteral(":\\((\\d+)\\)"));
+    t.replace(marker, QStringLiteral(": (\\1)"));
+    return t;
+}
+
+namespace {
+void field(QByteArray& out, const QByteArray& value) { out += '[' + value + ']'; }
+void field(QByteArray& out, int value) { field(out, QByteArray::number(value)); }
+void field(QByteArray& out, const QString& value) { field(out, value.toLatin1()); }
+}  // namespace
+
+QByteArray recordText(int n, const QString& kind, const ShapeSlots& s, TColor pen, TColor fill)
+{
+    QByteArray out = recordMarker(n);
+    field(out, kind);
+    field(out, s.ShapeX1);
+    field(out, s.ShapeY1);
+    if (kind == shapekind::Text) {
+        for (int i = 3; i <= 8; ++i) field(out, safeFieldText(s.text(i)));
+    } else {
+        for (int i = 1; i <= 6; ++i) field(out, s.p(i));
+    }
+    for (int i = 1; i <= 4; ++i) field(out, s.q(i));
+    field(out, pen);
+    field(out, fill);
+    field(out, s.FillMode);
+    return out;
+}
+
+AppendOutcome appendShapeRecord(QByteArray& list, int& count, ShapeSlots& s, Measurements& m,
+                                const NewShapeColours& colours, const CanvasOrigin& origin)
+{
+    AppendOutcome outcome;
+    const QString kind = s.CurrentShapeKind;
+    if (kind.isEmpty()) return outcome;
+    const bool sized = kind == shapekind::Line || kind == shapekind::Square || kind == shapekind::Circle ||
+                       kind == shapekind::Ellipse;
+    if (sized && s.ShapeX1 == s.ShapeP1 && s.ShapeY1 == s.ShapeP2) return outcome;
+
+    ++count;
+    if (list.endsWith(endMarker())) {
+        list.chop(3);
+    } else if (isEmptyDrawing(list)) {
+        list.clear();
+    } else {
+        // A list that lost its end marker still takes the record on a line of its own.
+        while (list.endsWith(char(0xFF))) list.chop(1);
+        if (!list.isEmpty() && !list.endsWith(lineBreak())) list += lineBreak();
+    }
+    outcome.infoCaption = geometry::measureShape(kind, s, m, origin);
+    const TColor fill = s.FillMode == "S" ? colours.FillColor : colours.BackgroundColor;
+    list += recordText(count, kind, s, colours.PenColor, fill) + lineBreak() + endMarker();
+    s.HelperLinesOff = 0;
+    outcome.appended = true;
+    return outcome;
+}
+
+std::optional<QString> parseShapeRecord(RecordCut& cut, ShapeSlots& s) { return parseShapeFields(cut.RecordText, cut, s); }
+
+std::optional<QString> parseShapeFields(const QByteArray& text, RecordCut& cut, ShapeSlots& s)
+{
+    // Once the fields run out, every later one is missing too: the reader would start over
+    // at the kind.
+    bool exhausted = false;
+    auto next = [&] {
+        if (!exhausted) nextRecordField(text, cut);
+        if (cut.RecordField == emptyDrawing()) exhausted = true;
+    };
+    auto readInt = [&](int& slot) -> bool {
+        next();
+        const std::optional<int> v = fieldToInt(cut.RecordField);
+        if (!v) return false;
+        slot = *v;
+        return true;
+    };
+    auto fail = [&] { return std::optional<QString>(notAnIntegerMessage(cut.RecordField)); };
+
+    if (!readInt(s.ShapeX1) || !readInt(s.ShapeY1)) return fail();
+    if (s.SelectedShapeKind == shapekind::Text) {
+        for (int i = 3; i <= 8; ++i) {
+            next();
+            s.text(i) = fieldToText(cut.RecordField);
+        }
+    } else {
+        for (int i = 1; i <= 6; ++i)
+            if (!readInt(s.p(i))) return fail();
+    }
+    for (int i = 1; i <= 4; ++i)
+        if (!readInt(s.q(i))) return fail();
+    if (!readInt(s.ShapePenColor) || !readInt(s.ShapeFillColor)) return fail();
+    next();
+    // Only "S" fills; a damaged mode reads as outline only.
+    s.FillMode = cut.RecordField == "S" ? QStringLiteral("S") : QStringLiteral("W");
+    return std::nullopt;
+}
+
+void rewriteShapeRecord(QByteArray& list, RecordCut& cut, int n, const ShapeSlots& s)
+{
+    cut.RecordText = recordText(n, s.SelectedShapeKind, s, s.ShapePenColor, s.ShapeFillColor) + lineBreak();
+    list = cut.RecordPrefix + cut.RecordText + cut.RecordSuffix;
+}
+
+bool eraseRecord(QByteArray& list, int n, RecordCut& cut)
+{
+    if (!cutRecord(list, n, cut)) return false;
+    QByteArray suffix = cut.RecordSuffix;
+    int from = 0;
+    for (int k = n;; ++k) {
+        const QByteArray later = recordMarker(k + 1);
+        const int at = int(suffix.indexOf(later, from));
+        if (at < 0) break;
+        suffix.replace(at, later.size(), recordMarker(k));
+        from = at;
+    }
+    list = cut.RecordPrefix + suffix;
+    const int end = int(list.indexOf(endMarker()));
+    if (end >= 0) list.truncate(end + endMarker().size());
+    return true;
+}
+}  // namespace records
