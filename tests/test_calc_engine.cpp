@@ -112,6 +112,7 @@ private slots:
         QTest::newRow("exp sign back") << "5 Exp 3 +/- +/-" << "5E-3" << "";
         QTest::newRow("exp once") << "5 Exp 3 Exp" << "5E-3" << "";
         QTest::newRow("exp backspace") << "5 Exp BS" << "5" << "";
+        QTest::newRow("exp recalled over") << "2 5 MS1 CLR 5 Exp MR1 BS" << "2" << "";
         QTest::newRow("exp evaluates") << "5 Exp 3 x 2 =" << "0.01" << "0.005 x 2 = 0.01" + CR;
         QTest::newRow("no exp on exponent result") << "R:1E15 Exp" << "1E15" << "";
         QTest::newRow("negate") << "4 +/- + 1 =" << "-3" << "-4 + 1 = -3" + CR;

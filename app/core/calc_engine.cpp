@@ -221,7 +221,8 @@ void CalcEngine::ProcessKey(int key)
     }
     if (key == Backspace) {
         QString t = Readout;
-        if (ExpMode) {
+        // The "E-" just added goes as one; after a recall in between only the last character does.
+        if (ExpMode && (t.endsWith("E-") || t.endsWith("E+"))) {
             if (t.size() > 1) t.chop(2);
         } else {
             if (t.endsWith('.')) DecimalPointSeen = false;
