@@ -8,11 +8,6 @@
 #include "platform/pictures.h"
 
 namespace {
-const char* const StoreButtons[MemoryCount] = {"Mem1Butt", "Mem2Butt", "Mem3Butt", "Mem4Butt"};
-const char* const RecallButtons[MemoryCount] = {"MR1Butt", "MR2Butt", "MR3Butt", "MR4Butt"};
-constexpr TColor StoredMemoryColor = 33023;
-constexpr TColor StoredRecallColor = 15761408;
-
 QString settingsPath(const TMainCalc1& m) { return m.ProgramFolder + "Ostrel.ini"; }
 QString tapePath(const TMainCalc1& m) { return m.ProgramFolder + "TotalStr.dat"; }
 
@@ -30,9 +25,6 @@ bool writeWhole(const QString& path, const QByteArray& bytes, QString* error)
     *error = f.errorString();
     return false;
 }
-
-// The tape memo holds CR LF text; the widget keeps its lines apart and hands them back with LF.
-QString tapeText(const QPlainTextEdit* memo) { return memo->toPlainText().replace('\n', QStringLiteral("\r\n")); }
 }  // namespace
 
 void TMainCalc1::setupSettings()
@@ -52,8 +44,7 @@ void TMainCalc1::LoadSettings()
 {
     CheckFileExists(tapePath(*this));
     if (FileFound == 255) {
-        TotalStrg->clear();
-        TotalStrg->setPlainText(decodeTape(readWhole(tapePath(*this))));
+        SetTapeText(decodeTape(readWhole(tapePath(*this))));
     }
 
     ThumbnailPath.clear();
@@ -61,10 +52,7 @@ void TMainCalc1::LoadSettings()
     if (FileFound == 255) {
         const SettingsValues v = decodeSettings(readWhole(settingsPath(*this)));
         ReadOut->setText(v.readOut);
-        for (int i = 0; i < MemoryCount; ++i) {
-            for (const char* name : {StoreButtons[i], RecallButtons[i]})
-                if (auto* b = findChild<QWidget*>(name)) b->setToolTip(v.memories[i]);
-        }
+        for (int i = 0; i < MemoryCount; ++i) SetMemoryText(i + 1, v.memories[i]);
         ActiveScreen = v.activeScreen;
         // Line 7 is not taken: the count belongs to the drawing that loads below, or is 0.
         ShapeCount = 0;
@@ -84,10 +72,9 @@ void TMainCalc1::LoadSettings()
         SndCheckBox1->setChecked(v.soundOnAllErrors);
 
         for (int i = 0; i < MemoryCount; ++i) {
-            const std::optional<double> value = textToFloat(v.memories[i]);
-            if (!value || *value <= 0) continue;
-            if (auto* b = findChild<VclButton*>(StoreButtons[i])) b->setFontColor(StoredMemoryColor);
-            if (auto* b = findChild<VclButton*>(RecallButtons[i])) b->setFontColor(StoredRecallColor);
+            // Coloured on a value above 0; a memory that is no number keeps its plain keys.
+            const std::optional<double> value = textToFloat(MemoryText(i + 1));
+            if (value && *value > 0) SetMemoryLit(i + 1, true);
         }
         if (!LastDrawingFile.isEmpty()) LoadDrawingFile(LastDrawingFile);
         if (ActiveScreen > 0) {
@@ -113,8 +100,7 @@ void TMainCalc1::SaveSettings()
     if (ThumbnailPath.isEmpty()) ThumbnailPath = ProgramFolder + "Ostrel.jpg";
     SettingsValues v;
     v.readOut = DecimalReadoutText();
-    for (int i = 0; i < MemoryCount; ++i)
-        if (auto* b = findChild<QWidget*>(StoreButtons[i])) v.memories[i] = b->toolTip();
+    for (int i = 0; i < MemoryCount; ++i) v.memories[i] = MemoryText(i + 1);
     v.activeScreen = ActiveScreen;
     v.shapeCount = ShapeCount;
     v.savedHitValue = SavedHitValue;
@@ -132,7 +118,7 @@ void TMainCalc1::SaveSettings()
     v.soundOnAllErrors = SndCheckBox1->isChecked();
 
     QString error;
-    bool ok = writeWhole(tapePath(*this), encodeTape(tapeText(TotalStrg)), &error);
+    bool ok = writeWhole(tapePath(*this), encodeTape(TapeText()), &error);
     QString failed = ok ? QString() : tapePath(*this);
     if (!writeWhole(settingsPath(*this), encodeSettings(v), &error)) failed = settingsPath(*this);
     if (failed.isEmpty() || SettingsSaveReported) return;

@@ -221,6 +221,65 @@ private slots:
         QCOMPARE(h.readFile("Ostrel.ini"), ini);
     }
 
+    void aNewcomersRoundTrip()
+    {
+        Harness h;
+        TMainCalc1* m = h.start();
+        for (const char* key : {"Butt5", "XPlusButt", "Butt3", "Buttequals", "Mem2Butt"}) {
+            auto* b = m->findChild<VclButton*>(key);
+            QVERIFY2(b, key);
+            QTest::mouseClick(b, Qt::LeftButton);
+        }
+        QCOMPARE(m->ReadOut->text(), QString("8"));
+        m->ToggleSound();  // off
+        const QString tape = m->TapeText();
+        QVERIFY(tape.contains("5 + 3 = 8"));
+        {
+            Answerer a(h, {"ExitCalcButt"});
+            m->menuItem("ExitProgram1")->trigger();
+        }
+        m->FormDestroy();
+        QCOMPARE(h.readFile("TotalStr.dat"), tape.toUtf8());
+
+        h.windows = ProgramWindows();
+        m = h.start();
+        QCOMPARE(m->ReadOut->text(), QString("8"));
+        QCOMPARE(m->TapeText(), tape.endsWith("\r\n") ? tape : tape + "\r\n");
+        QCOMPARE(m->MemoryText(2), QString("8"));
+        QCOMPARE(m->MemButt[1]->fontColor(), TColor(33023));
+        QCOMPARE(m->MRButt[1]->fontColor(), TColor(15761408));
+        QCOMPARE(m->SoundOn, 0);
+        QVERIFY(!m->SndCheckBox0->isChecked());
+        h.platform.log.clear();
+        QTest::keyClick(m->ReadOut, Qt::Key_Period);
+        QTest::keyClick(m->ReadOut, Qt::Key_Period);  // a second point is refused, silently now
+        QCOMPARE(h.platform.count("beep"), 0);
+    }
+
+    void memoriesAreColouredOnAValueAboveZero_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("lit");
+        QTest::newRow("positive") << "2.5" << true;
+        QTest::newRow("negative") << "-5" << false;
+        QTest::newRow("hexadecimal text") << "FF" << false;
+        QTest::newRow("zero") << "0" << false;
+    }
+    void memoriesAreColouredOnAValueAboveZero()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, lit);
+        Harness h;
+        QStringList lines(44, QString());
+        lines[1] = stored;
+        h.writeFile("Ostrel.ini", lines.join("\r\n").toUtf8());
+        TMainCalc1* m = h.start();
+        QCOMPARE(m->MemoryText(1), stored);
+        QCOMPARE(m->MemButt[0]->toolTip(), stored);
+        QCOMPARE(m->MemButt[0]->fontColor(), TColor(lit ? 33023 : 0));
+        QCOMPARE(m->MRButt[0]->fontColor(), TColor(lit ? 15761408 : 0));
+    }
+
     void closeBoxSavesAtTheEnd()
     {
         Harness h;

@@ -65,7 +65,8 @@ private slots:
         QFETCH(QString, items);
         Harness h(Harness::Empty);
         TMainCalc1* m = h.start();
-        auto* orbit = new VclButton(m->CalcPanel, "PlanetButt", "Orbit");
+        auto* orbit = m->findChild<VclButton*>("PlanetButt");
+        if (!orbit) orbit = new VclButton(m->CalcPanel, "PlanetButt", "Orbit");
         orbit->setFontColor(clr::Red);
         m->Timer1->stop();
         setFileItems(m, itemsBefore);

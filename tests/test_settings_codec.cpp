@@ -175,8 +175,6 @@ private slots:
         QTest::addColumn<int>("lineNumber");
         QTest::addColumn<QString>("text");
         QTest::newRow("readout letters") << 1 << "12abc";
-        QTest::newRow("memory letters") << 2 << "abc";
-        QTest::newRow("memory two points") << 5 << "1.2.3";
         QTest::newRow("screen mode text") << 6 << "three";
         QTest::newRow("screen mode real") << 6 << "2.5";
         QTest::newRow("shape count huge") << 7 << "99999999999999";
@@ -194,6 +192,15 @@ private slots:
         QStringList lines(SettingsLineCount, QString());
         lines[lineNumber - 1] = text;
         expectDefaults(decodeSettings(lines.join("\r\n").toUtf8()));
+    }
+
+    void memoriesKeepTheirTexts()
+    {
+        const SettingsValues v = decodeSettings("0\r\nFF\r\n101\r\n\r\n-5\r\n");
+        QCOMPARE(v.memories[0], QString("FF"));
+        QCOMPARE(v.memories[1], QString("101"));
+        QCOMPARE(v.memories[2], QString("0"));
+        QCOMPARE(v.memories[3], QString("-5"));
     }
 
     void modeAndFigureAreClamped_data()

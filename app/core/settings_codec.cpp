@@ -28,15 +28,15 @@ QString decodeText(const QByteArray& bytes)
 
 int intOr(const QString& line, int fallback) { return textToInt(line).value_or(fallback); }
 
-// A memory line: its text when it is a number, "0" when it is empty or not a number.
-QString memoryText(const QString& line) { return textToFloat(line) ? line : QStringLiteral("0"); }
-
-// The readout also keeps the texts a result can show that are not numbers to read.
+// The readout: its text when it is a number or a result that reads as none ("INF"), else "0".
 QString readoutText(const QString& line)
 {
     if (line == QLatin1String("INF") || line == QLatin1String("-INF") || line == QLatin1String("NAN")) return line;
-    return memoryText(line);
+    return textToFloat(line) ? line : QStringLiteral("0");
 }
+
+// A memory keeps its text, which is hexadecimal or binary when it was stored in those bases.
+QString memoryText(const QString& line) { return line.isEmpty() ? QStringLiteral("0") : line; }
 }  // namespace
 
 std::optional<int> textToInt(const QString& text)

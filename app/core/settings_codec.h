@@ -40,7 +40,8 @@ constexpr int MaxFigureIndex = 14;
 QByteArray encodeSettings(const SettingsValues& values);
 
 // Reads whatever is there: missing lines read as empty, lines past 44 are ignored, and a
-// number line that holds no number reads as an empty one. Never fails.
+// number line that holds no number reads as an empty one (a memory keeps its text: it may be
+// a hexadecimal or binary one). Never fails.
 SettingsValues decodeSettings(const QByteArray& bytes);
 
 // The lines of a text file: ended by CR LF, LF or CR; a last line without an end counts.
