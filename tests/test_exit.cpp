@@ -358,6 +358,55 @@ private slots:
         QCOMPARE(h.platform.count("error:"), 0);
     }
 
+    void theDrawingNamedInTheSettingsLoads_data()
+    {
+        QTest::addColumn<bool>("thumbnailThere");
+        QTest::newRow("thumbnail there") << true;
+        QTest::newRow("thumbnail missing") << false;
+    }
+    void theDrawingNamedInTheSettingsLoads()
+    {
+        QFETCH(bool, thumbnailThere);
+        Harness h;
+        h.writeFile("house.kzr", SomeDrawing + "\r\nIMAGES{1}\r\n");
+        QStringList lines(44, QString());
+        lines[5] = "3";
+        lines[6] = "9";
+        lines[9] = "2";
+        lines[11] = h.folder() + "house.kzr";
+        lines[12] = thumbnailThere ? h.folder() + "Ostrel.jpg" : h.folder() + "gone.jpg";
+        h.writeFile("Ostrel.ini", lines.join("\r\n").toUtf8());
+        TMainCalc1* m = h.start();
+        QCOMPARE(m->DrawingList, SomeDrawing);
+        QCOMPARE(m->ShapeCount, 1);
+        QCOMPARE(m->ActiveScreen, int(DrawingScreen));
+        QCOMPARE(m->FigureIndex, 2);
+        QVERIFY(m->menuItem("Printar")->isEnabled());
+        QVERIFY(!m->Image1->isHidden());
+        QCOMPARE(m->DrawingBackup, SomeDrawing);
+        QCOMPARE(m->Undo.UndoDrawing, SomeDrawing);
+        QCOMPARE(m->Undo.UndoShapeCount, 1);
+        QCOMPARE(h.platform.count("error:"), 0);
+        // Unchanged since it was loaded: only the first question.
+        Answerer a(h, {"ExitCalcButt"});
+        m->close();
+        QCOMPARE(a.asked, QStringList{"ExitPanel"});
+    }
+
+    void aMissingDrawingLeavesNoShapes()
+    {
+        Harness h;
+        QStringList lines(44, QString());
+        lines[6] = "4";
+        lines[11] = h.folder() + "gone.kzr";
+        h.writeFile("Ostrel.ini", lines.join("\r\n").toUtf8());
+        TMainCalc1* m = h.start();
+        QCOMPARE(m->ShapeCount, 0);
+        QCOMPARE(m->DrawingList, QByteArray(1, char(0xFF)));
+        QCOMPARE(m->DrawingBackup, m->DrawingList);
+        QCOMPARE(h.platform.count("error:"), 0);
+    }
+
     void theShapeCountComesWithTheDrawingOnly()
     {
         Harness h;
