@@ -47,9 +47,7 @@ VclLabel* TMainCalc1::createRefEntry(QWidget* panel, const RefEntry& e, TColor c
     entry->setGeometry(refCellRect(e));
     entry->setColor(colour);
     entry->setFontColor(clr::Black);
-    QFont f("MS Sans Serif");
-    f.setPixelSize(11);
-    entry->setFont(f);
+    entry->setFont(refEntryFont());
     entry->setFrameStyle(QFrame::Box | QFrame::Plain);
     entry->setLineWidth(1);
     entry->onMouseMove = [this, entry](Qt::KeyboardModifiers, int, int) { ShowHelp(entry); };

@@ -10,14 +10,6 @@ constexpr int kRolledDown = 322;
 constexpr TColor kMoneyGreen = 0xC0DCC0;
 constexpr TColor kBtnShadow = clr::Gray;
 
-QFont boldFont()
-{
-    QFont f("MS Sans Serif");
-    f.setPixelSize(11);
-    f.setBold(true);
-    return f;
-}
-
 void switchOn(QTimer* t)
 {
     if (!t->isActive()) t->start();
@@ -48,10 +40,11 @@ void TMainCalc1::setupScience()
         *s.heading = new VclLabel(s.panel, s.headingName, s.headingText);
         (*s.heading)->setTransparent(true);
         (*s.heading)->setFontColor(s.headingColour);
-        (*s.heading)->setFont(boldFont());
-        (*s.heading)->setGeometry(6, 3, 96, 17);
+        (*s.heading)->setFont(refEntryFont(true));
+        (*s.heading)->setGeometry(5, 3, 100, 17);
         *s.close = new VclButton(s.panel, s.closeName, "Close");
-        (*s.close)->setGeometry(104, 2, 40, 19);
+        (*s.close)->setFont(refEntryFont());
+        (*s.close)->setGeometry(106, 2, 38, 19);
         connect(*s.close, &QPushButton::clicked, this, [this] { AstroCloseButtClick(); });
 
         for (const RefEntry* e : refEntriesOf(s.kind)) {
@@ -71,7 +64,7 @@ void TMainCalc1::setupScience()
     PersonalSettingsPanel->hide();
     Label7 = new VclLabel(PersonalSettingsPanel, "Label7", "Change personal settings");
     Label7->setTransparent(true);
-    Label7->setFont(boldFont());
+    Label7->setFont(refEntryFont(true));
     Label7->setGeometry(8, 4, 200, 16);
     Label8 = new VclLabel(PersonalSettingsPanel, "Label8", "New title");
     Label8->setTransparent(true);

@@ -289,6 +289,35 @@ private slots:
         QCOMPARE(m->ReadOut->text(), QString("6356800"));
     }
 
+    // With the start picture gone, turning to it is reported once, not on every entry.
+    void missingStartPictureReportedOnce()
+    {
+        Harness h;
+        QVERIFY(QFile::remove(h.folder() + "Splash1.jpg"));
+        TMainCalc1* m = h.start();
+        for (int tag : {0, 1, 2, 0}) {
+            hover(m->refCell(tag));
+            QCOMPARE(m->InfoLbl->text(), described(tag));
+        }
+        QCOMPARE(h.platform.count("error:"), 1);
+        QVERIFY(h.platform.log.filter("error:").first().contains("Splash1.jpg"));
+    }
+
+    // An entry takes a click as a press and a release of the left button over it.
+    void clickNeedsPressAndReleaseOnEntry()
+    {
+        Harness h;
+        TMainCalc1* m = h.start();
+        VclLabel* cell = m->refCell(3);
+        QTest::mousePress(cell, Qt::LeftButton, {}, kInside);
+        QTest::mouseRelease(cell, Qt::LeftButton, {}, QPoint(-20, -20));
+        QCOMPARE(m->ReadOut->text(), QString("0"));
+        click(cell, Qt::RightButton);
+        QCOMPARE(m->ReadOut->text(), QString("0"));
+        click(cell);
+        QCOMPARE(m->ReadOut->text(), QString("695990000"));
+    }
+
     // A formula-sheet entry has no value: its click leaves the readout alone.
     void formulaEntryLeavesReadout()
     {

@@ -241,3 +241,12 @@ QRect refCellRect(const RefEntry& entry)
     const int index = int(column.indexOf(&entry));
     return QRect(4, kSideTops[qBound(0, index, 13)], 137, 20);
 }
+
+QFont refEntryFont(bool bold)
+{
+    QFont f;
+    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    f.setPixelSize(11);
+    f.setBold(bold);
+    return f;
+}

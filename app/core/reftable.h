@@ -2,6 +2,7 @@
 // The reference entries: every cell of the six tab pages and every entry of the side panels,
 // with the caption, value, description and picture behind its Tag. The windows are built
 // from this table; nothing here knows about widgets.
+#include <QFont>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -40,3 +41,7 @@ QString refPicture(int tag);
 // Where an entry sits inside its panel: tab cells 95 by 17 in three rows of six, side-panel
 // entries 137 by 20 in one column.
 QRect refCellRect(const RefEntry& entry);
+
+// The font of the entries and panel headings: "MS Sans Serif" of 11 pixels, or the metric
+// sans face where that family is not installed, so the designed captions fit their cells.
+QFont refEntryFont(bool bold = false);
