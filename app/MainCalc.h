@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
@@ -150,8 +151,6 @@ public:
     QString LastDrawingFile;          // (files)
     TColor PenColor = 16777215;       // (toolbar)
     TColor FillColor = 0;             // (toolbar)
-    QByteArray UndoDrawing = QByteArray(1, char(0xFF)); // undo copy of DrawingList (records)
-    int UndoShapeCount = 0;           // ShapeCount of the undo copy (records)
     int ClearedFlag = 1;              // the drawing was cleared since the last save (settings)
 
     // ---------------------------------------------------------------- calls between concerns
@@ -168,7 +167,6 @@ public:
     void CloseShapeEditor();                  // drawing/editor.cpp
     void CentreSolarView();                   // app/orbit.cpp
     void SoundCloseButtClick();               // app/exit.cpp: hides the sound and screen set-up panels
-    void ShowShapeCount();                    // drawing/records.cpp: ShapeCount into ImagesTotal
     void ShowElectricalUnits();               // app/electrical.cpp
     void ImageLeft_Click(QObject* sender);    // app/viewer.cpp
 
@@ -512,9 +510,9 @@ public:
     void DrawAxisLabels();
     int GridCountX = 32;
     int GridCountY = 32;
-    double OriginX = 16.0;
-    double OriginY = 16.0;
+    // The origin of the axes (OriginX, OriginY) is Origin, shared with the geometry texts.
     TColor BackgroundColor = 9153434;
+    QPointer<QCheckBox> wireFrame_;      // the draw-mode panel's "Wire Frame ON", once found
 
     // ---------------------------------------------------------------- figure carousel (drawing/carousel.cpp)
 
@@ -529,6 +527,7 @@ private:
     void buildWindow();   // app/mainwindow.cpp: panels and regions
     void buildMenus();    // app/mainwindow.cpp: the main menu
     void layoutPanels();  // app/mainwindow.cpp: the places start-up gives the panels
+    void startupStep(const std::function<void()>& step);  // app/mainwindow.cpp
     void showStartPicture(QSize bitmapSize);  // app/mainwindow.cpp; invalid size: as the file is
     // Loads a toolbar glyph into the named button; a missing file leaves the button as it is.
     void loadGlyphOf(const char* button, const QString& file);

@@ -372,6 +372,19 @@ void TMainCalc1::showStartPicture(QSize bitmapSize)
     Image1->setPicture(bitmap);
 }
 
+void TMainCalc1::startupStep(const std::function<void()>& step)
+{
+    // Start-up runs before the message loop, outside the application's error catcher: an
+    // error in a step goes to the error box here, and start-up goes on with the next step.
+    try {
+        step();
+    } catch (const VclError& e) {
+        platform.errorBox(e.message);
+    } catch (const std::exception& e) {
+        platform.errorBox(QString::fromLocal8Bit(e.what()));
+    }
+}
+
 void TMainCalc1::FormCreate()
 {
     // 1. First values (the toolbar's and the export's own start values are their initialisers).
@@ -401,8 +414,8 @@ void TMainCalc1::FormCreate()
     ShapeCount = 0;
     GridCountX = 32;
     GridCountY = 32;
-    OriginX = GridCountX / 2.0;
-    OriginY = GridCountY / 2.0;
+    Origin.OriginX = GridCountX / 2.0;
+    Origin.OriginY = GridCountY / 2.0;
     IdleReload = 12000;
     IdleCountdown = 12000;
     for (const char* mem : {"Mem1Butt", "Mem2Butt", "Mem3Butt", "Mem4Butt", "MR1Butt", "MR2Butt", "MR3Butt", "MR4Butt"})
@@ -431,7 +444,7 @@ void TMainCalc1::FormCreate()
     // 11.
     loadingSettings_ = true;
     settingsReport_.clear();
-    LoadSettings();
+    startupStep([this] { LoadSettings(); });
     loadingSettings_ = false;
 
     // 12.
@@ -467,9 +480,11 @@ void TMainCalc1::FormCreate()
     Image1->show();
 
     // 19.
-    CentreSolarView();
-    DrawAxisLabels();
-    SelectTool(0);
+    startupStep([this] {
+        CentreSolarView();
+        DrawAxisLabels();
+        SelectTool(0);
+    });
 
     // 20.
     ClearedFlag = 1;

@@ -135,11 +135,10 @@ void TMainCalc1::New1Click()
     case FormulaScreen:
         break;
     case DrawingScreen:
-        UndoDrawing = DrawingList;
-        UndoShapeCount = ShapeCount;
+        Undo.take(DrawingList, ShapeCount);
         FillImage(Picture11, BackgroundColor);
         ShapeCount = 0;
-        ShowShapeCount();
+        ShowImagesTotal();
         DrawingList = QByteArray(1, char(0xFF));
         menuItem("SaveGraphicsFile1")->setEnabled(false);
         // The undo copy just taken must be reachable, even after an earlier undo.

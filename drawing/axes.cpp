@@ -26,10 +26,10 @@ void TMainCalc1::DrawAxes()
 {
     Canvas& c = Picture11->canvas();
     c.pen.color = AxisColour;
-    c.moveTo(0, UnitToPixelY(OriginY));
-    c.lineTo(UnitToPixelX(2 * OriginX), UnitToPixelY(OriginY));
-    c.moveTo(UnitToPixelX(OriginX), 0);
-    c.lineTo(UnitToPixelX(OriginX), UnitToPixelY(2 * OriginY));
+    c.moveTo(0, UnitToPixelY(Origin.OriginY));
+    c.lineTo(UnitToPixelX(2 * Origin.OriginX), UnitToPixelY(Origin.OriginY));
+    c.moveTo(UnitToPixelX(Origin.OriginX), 0);
+    c.lineTo(UnitToPixelX(Origin.OriginX), UnitToPixelY(2 * Origin.OriginY));
 }
 
 void TMainCalc1::DrawAxisLabels()
@@ -43,10 +43,10 @@ void TMainCalc1::DrawAxisLabels()
     c.brush.style = BrushStyle::Clear;
     c.font.size = 8;
     c.font.color = LabelColour;
-    c.textOut(UnitToPixelX(0.5), UnitToPixelY(OriginY - 1.5), "-X");
-    c.textOut(UnitToPixelX(2 * OriginX - 1.5), UnitToPixelY(OriginY - 1.5), "X");
-    c.textOut(UnitToPixelX(OriginX - 1), 0, "Y");
-    c.textOut(UnitToPixelX(OriginX - 1.5), UnitToPixelY(2 * OriginY - 2), "-Y");
+    c.textOut(UnitToPixelX(0.5), UnitToPixelY(Origin.OriginY - 1.5), "-X");
+    c.textOut(UnitToPixelX(2 * Origin.OriginX - 1.5), UnitToPixelY(Origin.OriginY - 1.5), "X");
+    c.textOut(UnitToPixelX(Origin.OriginX - 1), 0, "Y");
+    c.textOut(UnitToPixelX(Origin.OriginX - 1.5), UnitToPixelY(2 * Origin.OriginY - 2), "-Y");
     c.pen.color = penColour;
     c.font.color = fontColour;
 }
@@ -54,8 +54,8 @@ void TMainCalc1::DrawAxisLabels()
 void TMainCalc1::FillImage(ImageBox* image, TColor colour)
 {
     // The wire-frame draw mode clears every picture to white while the canvas is in view.
-    const auto* wireFrame = findChild<QCheckBox*>("WireFrame1");
-    if (wireFrame && wireFrame->isChecked() && !Picture11->isHidden()) colour = clr::White;
+    if (!wireFrame_) wireFrame_ = findChild<QCheckBox*>("WireFrame1");
+    if (wireFrame_ && wireFrame_->isChecked() && !Picture11->isHidden()) colour = clr::White;
     Canvas& c = image->canvas();
     c.brush.color = colour;
     c.brush.style = BrushStyle::Solid;

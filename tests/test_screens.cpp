@@ -27,11 +27,16 @@ QString shownArea(TMainCalc1* m)
     return shown.join(',');
 }
 
-// A toolbar button as the toolbar would make it, for the glyph switches to act on.
+// The toolbar button the glyph switches act on, without a glyph (made here while the
+// toolbar has none).
 VclButton* toolbarButton(TMainCalc1* m, const char* name)
 {
-    auto* b = new VclButton(m->CalcPanel2, name);
-    b->setGeometry(4, 4, 33, 25);
+    auto* b = m->findChild<VclButton*>(name);
+    if (!b) {
+        b = new VclButton(m->CalcPanel2, name);
+        b->setGeometry(4, 4, 33, 25);
+    }
+    b->setIcon(QIcon());
     return b;
 }
 }  // namespace
@@ -191,8 +196,8 @@ private slots:
         QCOMPARE(m->InfoLbl->text(), QString("3"));
         QCOMPARE(m->DrawingList, QByteArray(1, char(0xFF)));
         QCOMPARE(m->ShapeCount, 0);
-        QCOMPARE(m->UndoDrawing, drawing);
-        QCOMPARE(m->UndoShapeCount, 3);
+        QCOMPARE(m->Undo.UndoDrawing, drawing);
+        QCOMPARE(m->Undo.UndoShapeCount, 3);
         QCOMPARE(m->DrawingBackup, QByteArray(1, char(0xFF)));  // the exit question still asks
         QVERIFY(!m->menuItem("SaveGraphicsFile1")->isEnabled());
         QVERIFY(m->menuItem("Undo1")->isEnabled());

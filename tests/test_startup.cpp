@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <ctime>
 
 #include "app/CalcSplash.h"
 #include "platform/pictures.h"
@@ -232,6 +233,20 @@ private slots:
         QTRY_COMPARE(m->SplashTicks, -3);
         QTest::qWait(20);
         QCOMPARE(m->SplashTicks, -3);
+    }
+
+    // The desktop's pump sleeps between events: a wait of 300 ms costs almost no processor.
+    void pumpSleeps()
+    {
+        QtPlatform desktop;
+        bool answered = false;
+        QTimer::singleShot(300, [&] { answered = true; });
+        const std::clock_t before = std::clock();
+        QElapsedTimer clock;
+        clock.start();
+        while (!answered) desktop.pumpMessages();
+        QVERIFY(clock.elapsed() >= 290);
+        QVERIFY2(double(std::clock() - before) / CLOCKS_PER_SEC < 0.1, "the pump spins");
     }
 };
 

@@ -17,30 +17,44 @@
 namespace {
 
 struct Shot {
-    const char* file;                                     // PNG name
-    std::function<void(ProgramWindows&)> prepare;         // puts the program in the state
-    std::function<QWidget*(ProgramWindows&)> window;      // what is photographed
+    const char* file;                                 // PNG name
+    std::function<QWidget*(ProgramWindows&)> window;  // puts a window in its state and returns it
 };
 
-QWidget* mainWindow(ProgramWindows& w) { return w.main.get(); }
-
-std::function<void(ProgramWindows&)> screenMode(int mode)
+std::function<QWidget*(ProgramWindows&)> screenMode(int mode)
 {
-    return [mode](ProgramWindows& w) {
+    return [mode](ProgramWindows& w) -> QWidget* {
         w.main->ActiveScreen = mode;
         w.main->ApplyScreenMode();
+        return w.main.get();
     };
+}
+
+QWidget* screenSetup(ProgramWindows& w)
+{
+    w.main->SetupScreen();
+    return w.main.get();
+}
+
+// The splash as it stands at the end of its growth.
+QWidget* grownSplash(ProgramWindows& w)
+{
+    auto* splash = new TCalcSplash1(w.main.get());  // a window of its own, gone with the main one
+    splash->ShowPicture(w.main->ProgramFolder + "Splash1.jpg");
+    splash->Grow();
+    return splash;
 }
 
 const QList<Shot>& shots()
 {
     static const QList<Shot> table = {
-        {"main_mode0_start.png", screenMode(StartScreen), mainWindow},
-        {"main_mode1_figure.png", screenMode(FigureScreen), mainWindow},
-        {"main_mode2_formula.png", screenMode(FormulaScreen), mainWindow},
-        {"main_mode3_drawing.png", screenMode(DrawingScreen), mainWindow},
-        {"main_mode4_reftext.png", screenMode(RefTextScreen), mainWindow},
-        {"main_screen_setup.png", [](ProgramWindows& w) { w.main->SetupScreen(); }, mainWindow},
+        {"splash.png", grownSplash},
+        {"main_mode0_start.png", screenMode(StartScreen)},
+        {"main_mode1_figure.png", screenMode(FigureScreen)},
+        {"main_mode2_formula.png", screenMode(FormulaScreen)},
+        {"main_mode3_drawing.png", screenMode(DrawingScreen)},
+        {"main_mode4_reftext.png", screenMode(RefTextScreen)},
+        {"main_screen_setup.png", screenSetup},
     };
     return table;
 }
@@ -77,7 +91,6 @@ int main(int argc, char** argv)
 
     int failures = 0;
     for (const Shot& shot : shots()) {
-        shot.prepare(windows);
         QWidget* window = shot.window(windows);
         window->show();
         QCoreApplication::processEvents();
