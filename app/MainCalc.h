@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "drawing/core/measure.h"
+#include "drawing/core/render_math.h"
 #include "drawing/core/quadratic.h"
 #include "drawing/core/shape_records.h"
 #include "platform/colors.h"
@@ -433,10 +434,12 @@ public:
     void Undo1Click(QObject* sender);
     void CLSButtClick(QObject* sender);
     void ShowImagesTotal();             // ShapeCount into the status memo ImagesTotal
+    // The exit baseline: taken only when the drawing is saved, loaded or cleared.
+    void TakeDrawingBaseline();         // DrawingBackup := DrawingList
+    bool DrawingChangedSinceBaseline() const;  // the three empty forms count as one
     // What "CLS" also resets in concerns that hold the state; each owner fills its hook.
     std::function<void()> OnEndTextEntry;    // ends the text tool's entry
     std::function<void()> OnDrawingCleared;  // ClearedFlag := 1 for the settings file
-    std::function<void()> OnFigureCleared;   // the converter's SaveAnswered := 0
 
     // ---------------------------------------------------------------- geometry texts (drawing/geometry.cpp)
     CanvasOrigin Origin;    // OriginX, OriginY: (16, 16) units, the pixel (160, 160)
@@ -484,6 +487,7 @@ public:
     int RecordStart(int n);              // 0-based start of record n, -1 when absent
     QByteArray RecordIndexList;
     std::vector<int> RecordIndex;
+    rendermath::CurveCache Curves;       // conic pixels by their record fields
 
     // ---------------------------------------------------------------- selection and dragging (drawing/selection.cpp)
 

@@ -2,6 +2,7 @@
 #include <QPlainTextEdit>
 
 #include "app/MainCalc.h"
+#include "converter/Converter.h"
 
 namespace {
 // The status memo may be any text widget; it shows a count.
@@ -18,18 +19,17 @@ bool shownOn(QWidget* w, QWidget* window) { return w && w->isVisibleTo(window); 
 void TMainCalc1::setupRecords()
 {
     if (QAction* undo = menuItem("Undo1")) connect(undo, &QAction::triggered, this, [this] { Undo1Click(sender()); });
-    // The keypad lays out its buttons; "CLS" is made here only when the keypad has none.
-    auto* cls = CalcPanel->findChild<VclButton*>("CLSButt");
-    if (!cls) {
-        cls = new VclButton(CalcPanel, "CLSButt", "CLS", 275);
-        cls->setGeometry(4, 275, 33, 25);
-    }
-    connect(cls, &QPushButton::clicked, this, [this, cls] { CLSButtClick(cls); });
+    // The keypad lays out "CLS"; its click is the drawing's.
+    if (CLSButt) connect(CLSButt, &QPushButton::clicked, this, [this] { CLSButtClick(CLSButt); });
 }
 
 void TMainCalc1::ShowShapeCount() { ShowImagesTotal(); }
 
 void TMainCalc1::ShowImagesTotal() { setWidgetText(findChild<QWidget*>("ImagesTotal"), QString::number(ShapeCount)); }
+
+void TMainCalc1::TakeDrawingBaseline() { DrawingBackup = DrawingList; }
+
+bool TMainCalc1::DrawingChangedSinceBaseline() const { return !drawinglist::sameDrawing(DrawingList, DrawingBackup); }
 
 void TMainCalc1::AppendShapeRecord()
 {
@@ -103,7 +103,7 @@ void TMainCalc1::CLSButtClick(QObject*)
         if (QAction* undo = menuItem("Undo1")) undo->setEnabled(true);
         FillImage(Picture11, BackgroundColor);
         DrawingList = drawinglist::emptyDrawing();
-        DrawingBackup = DrawingList;
+        TakeDrawingBaseline();
         ShapeCount = 0;
         if (OnDrawingCleared) OnDrawingCleared();
         DrawAxisLabels();
@@ -111,7 +111,7 @@ void TMainCalc1::CLSButtClick(QObject*)
     } else if (shownOn(Picture1, this)) {
         FillImage(Picture1, BackgroundColor);
         if (OnEndTextEntry) OnEndTextEntry();
-        if (OnFigureCleared) OnFigureCleared();
+        if (CalcConv) CalcConv->SaveAnswered = 0;
         FigureIndex = 0;
         ReadOut->setFocus();
     }

@@ -1,7 +1,6 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <cmath>
-#include <vector>
 
 #include "app/MainCalc.h"
 #include "drawing/core/render_math.h"
@@ -54,33 +53,40 @@ void drawRectangle(Canvas& c, long long x1, long long y1, long long x2, long lon
     const auto pull = [](long long v) { return int(std::clamp<long long>(v, -32767, 32767)); };
     c.rectangle(pull(x1), pull(y1), pull(x2), pull(y2));
 }
-// A plotted point: the centre plus offsets truncated toward zero; dropped when off any canvas.
-void plot(Canvas& c, int cx, double dx, int cy, double dy, TColor colour)
-{
-    const auto ox = rendermath::pixelOf(dx), oy = rendermath::pixelOf(dy);
-    if (!ox || !oy) return;
-    const long long x = (long long)cx + *ox, y = (long long)cy + *oy;
-    if (x < 0 || y < 0 || x >= c.width() || y >= c.height()) return;
-    c.setPixel(int(x), int(y), colour);
-}
-
-// The hyperbola's parameter runs 0, 0.025, ... below 360 as radians; its cosines and tangents
-// are the same for every hyperbola, so they are worked out once.
-struct HyperbolaTable {
-    std::vector<double> cosT, tanT;
-    HyperbolaTable()
+// Sets the single pixels of the conic curves: the centre plus offsets truncated toward zero,
+// dropped when off the canvas. The curves set thousands of pixels, so the picture is opened
+// for writing once per curve rather than once per pixel.
+class Plotter {
+public:
+    Plotter(Canvas& c, TColor colour) : rgb_(0xFF000000u | toRgb(colour))
     {
-        for (double t = 0; t < 360; t += 0.025) {
-            cosT.push_back(std::cos(t));
-            tanT.push_back(std::sin(t) / std::cos(t));
-        }
+        QImage* img = c.image();
+        if (!img || img->isNull()) return;
+        if (img->depth() != 32) *img = img->convertToFormat(QImage::Format_RGB32);
+        w_ = img->width();
+        h_ = img->height();
+        bits_ = img->bits();
+        stride_ = img->bytesPerLine();
     }
+    void plot(int cx, double dx, int cy, double dy)
+    {
+        const auto ox = rendermath::pixelOf(dx), oy = rendermath::pixelOf(dy);
+        if (ox && oy) plot(cx, *ox, cy, *oy);
+    }
+    void plot(int cx, int ox, int cy, int oy)
+    {
+        const long long x = (long long)cx + ox, y = (long long)cy + oy;
+        if (!bits_ || x < 0 || y < 0 || x >= w_ || y >= h_) return;
+        reinterpret_cast<QRgb*>(bits_ + y * stride_)[x] = rgb_;
+    }
+
+private:
+    QRgb rgb_;
+    uchar* bits_ = nullptr;
+    qsizetype stride_ = 0;
+    int w_ = 0, h_ = 0;
 };
-const HyperbolaTable& hyperbolaTable()
-{
-    static const HyperbolaTable table;
-    return table;
-}
+
 }  // namespace
 
 void TMainCalc1::setupRenderer()
@@ -447,19 +453,19 @@ void TMainCalc1::DrawParabolaShape()
     // With A = 0 the solver leaves its old results: the flat curve then runs up to 0.
     const double vertex = SolveQuadratic() ? Quad.VertexX : 0.0;
     const double step = (std::isfinite(PlotStep) && PlotStep > 0) ? PlotStep : 0.025;
-    const TColor colour = DrawModePen(s.ShapePenColor);
+    Plotter dots(c, DrawModePen(s.ShapePenColor));
     for (double t = -8.0; t < vertex; t += step) {
         const double v = a * t * t;
         if (s.ShapeP6 == 0) {
             ParabolaPointY = t;
             ParabolaPointX = v;
-            plot(c, s.ShapeX1, -10 * t, s.ShapeY1, -10 * v, colour);
-            plot(c, s.ShapeX1, 10 * t, s.ShapeY1, -10 * v, colour);
+            dots.plot(s.ShapeX1, -10 * t, s.ShapeY1, -10 * v);
+            dots.plot(s.ShapeX1, 10 * t, s.ShapeY1, -10 * v);
         } else {
             ParabolaPointX = t;
             ParabolaPointY = v;
-            plot(c, s.ShapeX1, 10 * v, s.ShapeY1, 10 * t, colour);
-            plot(c, s.ShapeX1, 10 * v, s.ShapeY1, -10 * t, colour);
+            dots.plot(s.ShapeX1, 10 * v, s.ShapeY1, 10 * t);
+            dots.plot(s.ShapeX1, 10 * v, s.ShapeY1, -10 * t);
         }
     }
 }
@@ -474,14 +480,11 @@ void TMainCalc1::DrawHyperbolaShape()
     Quad.QuadB = b;
     // Without a there is no curve and no asymptote slope: the record shows only its dot.
     if (a == 0) return;
-    const TColor colour = DrawModePen(s.ShapePenColor);
-    const HyperbolaTable& table = hyperbolaTable();
-    const double ta = 10 * a, tb = 10 * b;
+    Plotter dots(c, DrawModePen(s.ShapePenColor));
     const bool alongX = s.ShapeP6 == 1;
-    for (size_t i = 0; i < table.cosT.size(); ++i) {
-        const double x = ta / table.cosT[i], y = tb * table.tanT[i];
-        if (alongX) plot(c, s.ShapeX1, x, s.ShapeY1, -y, colour);
-        else plot(c, s.ShapeX1, y, s.ShapeY1, -x, colour);
+    for (const rendermath::Offset& o : Curves.hyperbola(s.ShapeP1, s.ShapeP2)) {
+        if (alongX) dots.plot(s.ShapeX1, o.a, s.ShapeY1, -o.b);
+        else dots.plot(s.ShapeX1, o.b, s.ShapeY1, -o.a);
     }
     const double k = 160 * b / a;
     const double x1 = s.ShapeX1, y1 = s.ShapeY1;
@@ -507,16 +510,15 @@ void TMainCalc1::DrawEquilateralHyperbolaShape()
     PlotStep = 0.25;
     const TColor colour = DrawModePen(s.ShapePenColor);
     c.pen.color = colour;
-    const double k = 10.0 * s.ShapeP1;
     const bool firstThird = s.ShapeP6 == 0;
-    for (double d = 0.25; d < 160; d += rendermath::equilateralStep(s.ShapeY1, d)) {
-        const double g = k / d;
+    Plotter dots(c, colour);
+    for (const rendermath::Offset& o : Curves.equilateral(s.ShapeP1, s.ShapeY1)) {
         if (firstThird) {
-            plot(c, s.ShapeX1, d, s.ShapeY1, -g, colour);
-            plot(c, s.ShapeX1, -d, s.ShapeY1, g, colour);
+            dots.plot(s.ShapeX1, o.a, s.ShapeY1, -o.b);
+            dots.plot(s.ShapeX1, -o.a, s.ShapeY1, o.b);
         } else {
-            plot(c, s.ShapeX1, -d, s.ShapeY1, -g, colour);
-            plot(c, s.ShapeX1, d, s.ShapeY1, g, colour);
+            dots.plot(s.ShapeX1, -o.a, s.ShapeY1, -o.b);
+            dots.plot(s.ShapeX1, o.a, s.ShapeY1, o.b);
         }
     }
     drawLine(c, 0, s.ShapeY1, c.width(), s.ShapeY1);

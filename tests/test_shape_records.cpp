@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "converter/Converter.h"
 #include "drawing/core/measure.h"
 #include "drawing/core/shape_records.h"
 #include "tests/support/harness.h"
@@ -55,8 +56,8 @@ TMainCalc1* drawingWithThreeLines(Harness& h)
 
 void clickCls(TMainCalc1* m)
 {
+    QCOMPARE(m->CalcPanel->findChildren<VclButton*>("CLSButt").size(), 1);
     auto* cls = m->CalcPanel->findChild<VclButton*>("CLSButt");
-    QVERIFY(cls);
     QTest::mouseClick(cls, Qt::LeftButton);
 }
 }  // namespace
@@ -348,7 +349,14 @@ private slots:
         QVERIFY(!m->menuItem("Undo1")->isEnabled());
         // The undone drawing is not saved: the exit question must still see it as new.
         QCOMPARE(m->DrawingBackup, FF);
-        QVERIFY(!drawinglist::sameDrawing(m->DrawingList, m->DrawingBackup));
+        QVERIFY(m->DrawingChangedSinceBaseline());
+        // Erasing every shape again leaves nothing unsaved.
+        for (int i = 0; i < 3; ++i) {
+            m->SelectedShape = 1;
+            m->DeleteSelectedShape();
+        }
+        QCOMPARE(m->DrawingList, End);
+        QVERIFY(!m->DrawingChangedSinceBaseline());
     }
 
     void undoRepaintsOnACleanCanvas()
@@ -379,15 +387,15 @@ private slots:
         m->Picture1->show();
         m->FigureIndex = 7;
         m->TotalStrg->setPlainText("1 + 1 = 2");
-        int figure = 0, textEnded = 0;
-        m->OnFigureCleared = [&] { ++figure; };
+        int textEnded = 0;
+        m->CalcConv->SaveAnswered = 1;
         m->OnEndTextEntry = [&] { ++textEnded; };
         m->Picture1->canvas().setPixel(10, 10, clr::Red);
         clickCls(m);
         QCOMPARE(m->DrawingList, three);
         QCOMPARE(m->ShapeCount, 3);
         QCOMPARE(m->FigureIndex, 0);
-        QCOMPARE(figure, 1);
+        QCOMPARE(m->CalcConv->SaveAnswered, 0);
         QCOMPARE(textEnded, 1);
         QCOMPARE(m->TotalStrg->toPlainText(), QString());
         QCOMPARE(m->Picture1->canvas().pixel(10, 10), m->BackgroundColor);

@@ -5,8 +5,6 @@
 
 namespace rendermath {
 namespace {
-// Plotted values beyond this are far outside the 320-pixel canvas whatever the centre.
-constexpr double kPixelReach = 1.0e6;
 // Lines whose ends stay within this are handed to the canvas unchanged.
 constexpr double kLineReach = 32767.0;
 // A line reaching beyond it is cut to this band around the canvas.
@@ -30,12 +28,6 @@ double polygonStepDegrees(int sides)
 }
 
 int cappedPolygonEdges(int edges) { return std::min(edges, kMaxPolygonEdges); }
-
-std::optional<int> pixelOf(double v)
-{
-    if (!std::isfinite(v) || std::fabs(v) > kPixelReach) return std::nullopt;
-    return static_cast<int>(std::trunc(v));
-}
 
 std::optional<Segment> segmentOf(double x1, double y1, double x2, double y2)
 {
@@ -66,6 +58,71 @@ double equilateralStep(int centreY, double d)
 {
     const double far = std::clamp(std::max(double(centreY), 320.0 - centreY), 160.0, 480.0);
     return 5.0 / (far - d + 0.25);
+}
+
+namespace {
+constexpr std::size_t kMaxCurves = 512;
+
+std::uint64_t pack(int a, int b) { return (std::uint64_t(std::uint32_t(a)) << 32) | std::uint32_t(b); }
+
+// Keeps each offset once, in a stable order.
+Offsets distinct(std::vector<std::uint64_t>& keys)
+{
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    Offsets out;
+    out.reserve(keys.size());
+    for (std::uint64_t k : keys) out.push_back(Offset{int(std::int32_t(k >> 32)), int(std::int32_t(k & 0xFFFFFFFFu))});
+    return out;
+}
+
+// The parameter of the hyperbola: 0, 0.025, ... below 360, accumulated as the plot always did.
+struct HyperbolaTrig {
+    std::vector<double> cosT, tanT;
+    HyperbolaTrig()
+    {
+        for (double t = 0; t < 360; t += 0.025) {
+            cosT.push_back(std::cos(t));
+            tanT.push_back(std::sin(t) / std::cos(t));
+        }
+    }
+};
+}  // namespace
+
+const Offsets& CurveCache::remember(Map& map, std::uint64_t key, Offsets&& offsets)
+{
+    if (map.size() >= kMaxCurves) map.clear();
+    return map.emplace(key, std::move(offsets)).first->second;
+}
+
+const Offsets& CurveCache::hyperbola(int p1, int p2)
+{
+    const std::uint64_t key = pack(p1, p2);
+    if (auto it = hyperbolas_.find(key); it != hyperbolas_.end()) return it->second;
+    static const HyperbolaTrig trig;
+    const double ta = 10 * (p1 / 100.0), tb = 10 * (p2 / 100.0);
+    std::vector<std::uint64_t> keys;
+    keys.reserve(trig.cosT.size());
+    for (std::size_t i = 0; i < trig.cosT.size(); ++i) {
+        const auto x = pixelOf(ta / trig.cosT[i]), y = pixelOf(tb * trig.tanT[i]);
+        if (x && y) keys.push_back(pack(*x, *y));
+    }
+    return remember(hyperbolas_, key, distinct(keys));
+}
+
+const Offsets& CurveCache::equilateral(int p1, int centreY)
+{
+    // The steps depend on the centre's row only through the distance the step rule uses.
+    const int far = int(std::clamp(std::max(double(centreY), 320.0 - centreY), 160.0, 480.0));
+    const std::uint64_t key = pack(p1, far);
+    if (auto it = equilaterals_.find(key); it != equilaterals_.end()) return it->second;
+    const double k = 10.0 * p1;
+    std::vector<std::uint64_t> keys;
+    for (double d = 0.25; d < 160; d += equilateralStep(far, d)) {
+        const auto x = pixelOf(d), y = pixelOf(k / d);
+        if (x && y) keys.push_back(pack(*x, *y));
+    }
+    return remember(equilaterals_, key, distinct(keys));
 }
 
 }  // namespace rendermath
