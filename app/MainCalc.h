@@ -443,6 +443,7 @@ public:
 
     // ---------------------------------------------------------------- geometry texts (drawing/geometry.cpp)
     CanvasOrigin Origin;    // OriginX, OriginY: (16, 16) units, the pixel (160, 160)
+    CanvasOrigin canvasOrigin() const { return Origin; }  // what every geometry text measures from
     QuadState Quad;         // QuadA, QuadB, QuadC in; QuadResult, QuadRoot1/2, VertexX/Y out
     QString FormatWithMask(const QString& mask, double x) const;
     void MeasureShape(const QString& kind);

@@ -16,7 +16,7 @@ QString TMainCalc1::FormatWithMask(const QString& mask, double x) const { return
 
 void TMainCalc1::MeasureShape(const QString& kind)
 {
-    if (const std::optional<QString> caption = geometry::measureShape(kind, Shape, Measured, Origin))
+    if (const std::optional<QString> caption = geometry::measureShape(kind, Shape, Measured, canvasOrigin()))
         InfoLbl->setText(*caption);
 }
 
@@ -45,7 +45,7 @@ void TMainCalc1::DescribeLine()
 void TMainCalc1::DescribeSelectedShape()
 {
     QString info = InfoLbl->text();
-    const geometry::ShapeDescription d = geometry::describeSelectedShape(SelectedShape, Shape, Measured, Origin, info);
+    const geometry::ShapeDescription d = geometry::describeSelectedShape(SelectedShape, Shape, Measured, canvasOrigin(), info);
     InfoLbl->setText(info);
     if (d.hideMemo) {
         TotalStrg2->hide();

@@ -35,7 +35,7 @@ void TMainCalc1::AppendShapeRecord()
 {
     const NewShapeColours colours{PenColor, FillColor, BackgroundColor};
     const records::AppendOutcome out =
-        records::appendShapeRecord(DrawingList, ShapeCount, Shape, Measured, colours, Origin);
+        records::appendShapeRecord(DrawingList, ShapeCount, Shape, Measured, colours, canvasOrigin());
     if (!out.appended) return;
     if (QAction* save = menuItem("SaveGraphicsFile1")) save->setEnabled(true);
     ShowImagesTotal();
