@@ -213,7 +213,7 @@ void TMainCalc1::FormCloseQuery(QObject*, bool& canClose)
         canClose = false;
     } else {
         ExitAnswer = 0;
-        if (DrawingList != DrawingBackup) {
+        if (DrawingChangedSinceBaseline()) {
             waitForAnswer(*this, ImageChangedPanel);
             if (ExitAnswer == AnswerNo) canClose = false;
         }

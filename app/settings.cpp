@@ -91,7 +91,7 @@ void TMainCalc1::LoadSettings()
     }
 
     // Taken whether or not the thumbnail loaded: the exit compares the drawing against it.
-    DrawingBackup = DrawingList;
+    TakeDrawingBaseline();
     Undo.take(DrawingList, ShapeCount);
 }
 

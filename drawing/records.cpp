@@ -23,8 +23,6 @@ void TMainCalc1::setupRecords()
     if (CLSButt) connect(CLSButt, &QPushButton::clicked, this, [this] { CLSButtClick(CLSButt); });
 }
 
-void TMainCalc1::ShowShapeCount() { ShowImagesTotal(); }
-
 void TMainCalc1::ShowImagesTotal() { setWidgetText(findChild<QWidget*>("ImagesTotal"), QString::number(ShapeCount)); }
 
 void TMainCalc1::TakeDrawingBaseline() { DrawingBackup = DrawingList; }

@@ -128,8 +128,11 @@ private slots:
         QFETCH(bool, white);
         Harness h(Harness::Empty);
         TMainCalc1* m = h.start();
-        auto* box = new QCheckBox("Wire Frame ON", m->MainClient);
-        box->setObjectName("WireFrame1");
+        auto* box = m->findChild<QCheckBox*>("WireFrame1");
+        if (!box) {
+            box = new QCheckBox("Wire Frame ON", m->MainClient);
+            box->setObjectName("WireFrame1");
+        }
         box->setChecked(wireFrame);
         m->ActiveScreen = canvasShown ? DrawingScreen : FigureScreen;
         m->ApplyScreenMode();
