@@ -216,6 +216,11 @@ public:
     // ---------------------------------------------------------------- settings and tape files (app/settings.cpp)
     void LoadSettings();
     void SaveSettings();
+    QString ThumbnailPath;            // picture shown in the thumbnail Image2; settings line 13
+    int SavedHitValue = 0;            // kept for settings line 8; the hit test sets it to 0
+    bool SettingsSaveReported = false;// a failed save is told once per run
+    // The readout as decimal text, whatever base is shown; the readout itself is left alone.
+    QString DecimalReadoutText() const;
 
     // ---------------------------------------------------------------- calculator keypad and evaluator (app/keypad.cpp)
     // The calculator's registers, entry, base and tape live in an engine without widgets
@@ -369,6 +374,45 @@ public:
     VclButton* PersonalCloseButt = nullptr;
 
     // ---------------------------------------------------------------- exit, sound, help, About (app/exit.cpp)
+    void ExitProgram1Click();
+    void FormCloseQuery(QObject* sender, bool& canClose);
+    void FormDestroy();
+    void ExitButt();
+    void CancelExit();
+    void CloseCalcButtClick();
+    void CancelCloseCalcButtClick();
+    void SetupSound();
+    void SndCheckBox0Click();
+    void HelpFile1Click();
+    void Onlinehelp1Click();
+    void AboutUs1Click();
+    void AboutPanelMouseUp();
+    void WebsiteClick();
+    void FingerPointer();
+    void FingerPointEnter();
+    void FingerPointLeave();
+
+    VclPanel* ExitPanel = nullptr;
+    VclLabel* ExitLabel = nullptr;
+    VclButton* ExitCalcButt = nullptr;
+    VclButton* ExitCancelButt = nullptr;
+    VclPanel* ImageChangedPanel = nullptr;
+    VclLabel* Label12 = nullptr;
+    VclButton* CloseCalcButt = nullptr;
+    VclButton* CancelCloseCalcButt = nullptr;
+    VclPanel* SoundPanel = nullptr;
+    QCheckBox* SndCheckBox0 = nullptr;
+    QCheckBox* SndCheckBox1 = nullptr;
+    VclButton* SoundCloseButt = nullptr;
+    VclPanel* AboutPanel = nullptr;
+    ImageBox* AboutImage = nullptr;
+    VclLabel* NameLbl = nullptr;
+    VclLabel* VersLbl = nullptr;
+    VclLabel* CopyWrLbl = nullptr;
+    VclLabel* AddrLbl = nullptr;
+    VclLabel* PhoneLbl = nullptr;
+    VclLabel* EmailLbl = nullptr;
+    bool QuestionOpen = false;        // an exit question is waiting for its answer
 
     // ---------------------------------------------------------------- orbit animation (app/orbit.cpp)
     void Timer1_Timer();

@@ -519,4 +519,9 @@ void TMainCalc1::FormCreate()
     ReadOut->setCursorPosition(int(ReadOut->text().size()));
 }
 
-void TMainCalc1::closeEvent(QCloseEvent* event) { event->accept(); }
+void TMainCalc1::closeEvent(QCloseEvent* event)
+{
+    bool canClose = true;
+    FormCloseQuery(this, canClose);
+    event->setAccepted(canClose);
+}

@@ -216,7 +216,8 @@ private slots:
         s.click("MassButt");
         s.pick("ALabel218");
         s.h.platform.onPump = [&s] {
-            if (s.c->SaveChange->isVisible()) s.m->close();
+            if (s.m->ExitPanel->isVisible()) QTest::mouseClick(s.m->ExitCalcButt, Qt::LeftButton);
+            else if (s.c->SaveChange->isVisible()) s.m->close();
         };
         s.click("ExitButt");
         QVERIFY(!s.m->isVisible());
