@@ -181,16 +181,155 @@ public:
     void SaveSettings();
 
     // ---------------------------------------------------------------- calculator keypad and evaluator (app/keypad.cpp)
+    // The calculator's registers, entry, base and tape live in an engine without widgets
+    // (app/calcstate.h); these handlers pass keys to it and show what it leaves.
+    struct CalcState;
+    CalcState& calc() const;
+    void CalcButt(QObject* sender);
+    void MultButt();
+    void DivButt();
+    void PlusButt();
+    void NegButt();
+    void ProcessKey(int key);
+    void ArrangeKeypad(int base);   // shows, hides and enables the keys of a number base
+    VclButton* KeypadKey(const QString& name) const;
+    TColor ReadOutColor() const { return readOutColor_; }
+    void SetReadOutColor(TColor c);
+    VclButton* CLSButt = nullptr;     // on the keypad; its click belongs to the drawing records
+    VclButton* PlanetButt = nullptr;  // on the keypad; its click belongs to the orbit animation
+    TColor HighlightColor = 24831;
+    // Copies the widgets' state into the engine, runs one step, shows the result; an error no
+    // handler catches goes on to the default error box after what was done is shown.
+    void runCalc(const std::function<void()>& step);
+    void pullCalc();
+    void showCalc();
+    struct CalcStateDeleter {
+        void operator()(CalcState* p) const;
+    };
+    std::unique_ptr<CalcState, CalcStateDeleter> calc_;
+    TColor readOutColor_ = 16777215;
 
     // ---------------------------------------------------------------- calculation tape (app/tape.cpp)
+    void TotalStrg_Change();                // keeps the newest tape line in view
+    QString TapeText();                     // the tape as CR LF text, as the tape file holds it
+    void SetTapeText(const QString& text);  // replaces the tape (from the tape file)
+    void showTape();                        // brings the memo up to the engine's tape
+    int tapeShownLength_ = 0;               // engine tape length the memo shows
+    bool tapeSyncing_ = false;
+    bool tapeExternal_ = false;             // the memo was changed by someone else
 
     // ---------------------------------------------------------------- memories, readout check, keyboard (app/memories.cpp)
+    void CEButtClick();
+    void CLRButtClick();
+    void Mem1ButtClick() { MemoryStore(1); }
+    void Mem2ButtClick() { MemoryStore(2); }
+    void Mem3ButtClick() { MemoryStore(3); }
+    void Mem4ButtClick() { MemoryStore(4); }
+    void MR1ButtClick() { MemoryRecall(1); }
+    void MR2ButtClick() { MemoryRecall(2); }
+    void MR3ButtClick() { MemoryRecall(3); }
+    void MR4ButtClick() { MemoryRecall(4); }
+    void MemoryStore(int n);
+    void MemoryRecall(int n);
+    int ValidateReadout();                  // ReadoutError: 0 passed, 255 refused
+    void ReadOutChange();
+    bool ReadOutKeyPress(QChar key);        // false leaves the key to the edit field
+    // Memory n (1..4) as the settings file keeps it: the hint text of both its keys, which may
+    // be a hexadecimal or binary text when it was stored in those bases.
+    QString MemoryText(int n) const;
+    void SetMemoryText(int n, const QString& text);
+    void SetMemoryLit(int n, bool lit);     // store key orange, recall key blue; else black
+    VclButton* MemButt[4] = {};             // Mem1Butt..Mem4Butt
+    VclButton* MRButt[4] = {};              // MR1Butt..MR4Butt
+    VclButton* CEButt = nullptr;
+    VclButton* CLRButt = nullptr;
 
     // ---------------------------------------------------------------- number bases and bit logic (app/bases.cpp)
+    void Decimal1Click();
+    void Hexidecimal1Click();
+    void Binary1Click();
+    void EnterBaseDigit(int key);
+    void CalcFunct();
+    void AndButton();
+    void OrButt();
+    void XorButt();
+    void NorButt();
+    // The readout converted; each also leaves its text in the engine's BaseResult.
+    QString HexToDecimal();
+    QString BinaryToDecimal();
+    QString DecimalToHex();
+    void switchBase(int base);
 
     // ---------------------------------------------------------------- reference sheets (app/reference.cpp)
+    static constexpr int NoRefTag = -1;  // ShownRefTag before any entry was described
+    void TabControl1Change(int index);
+    void ShowHelp(VclLabel* sender);          // hover over any reference entry or personal slot
+    void InsertHelp(VclLabel* sender);        // click on a reference entry
+    void ErasePanelinfo();
+    void SelectRefValue(int tag);
+    void ShowRefInfo();
+    void ShowRefPicture();
+    void SetRefPicturePath(const QString& path);
+    void ClearRefHighlight();
+    void ReleaseHoverLock();
+    void Picture2MouseMove();
+    void Picture1MouseMove();
+    void Image1MouseMove();
+    void RefLabelMouseMove();
+    VclLabel* refCell(int tag) const;         // the entry carrying this Tag, or nullptr
+    // Builds the static text of one entry on its panel, hovering included; the caller binds its press.
+    VclLabel* createRefEntry(QWidget* panel, const struct RefEntry& entry, TColor colour);
+    // Draws formula sheet 401-414 on the formula screen; other tags draw nothing.
+    void DrawFormulaSheet(int tag);           // formula sheets (placeholder in app/science.cpp)
+
+    double RefValue = 0;                      // value of the entry last selected
+    int CurrentRefTag = 0;                    // entry last selected
+    int ShownRefTag = NoRefTag;               // entry whose description and picture were produced last
+    VclLabel* HoverText = nullptr;            // entry highlighted last (StaticText96 at start)
+    int HoverTag = 0;                         // entry or personal slot hovered or pressed last
+    QString RefPicturePath;                   // "/CalcLibrary/..." while a picture is wanted
+    double LightSpeed = 299792458.0;
+    QHash<int, VclLabel*> RefCells;           // every entry by Tag
+    QSet<QString> ReportedPictureFiles;       // pictures whose failed load was reported already
 
     // ---------------------------------------------------------------- science panels and personal slots (app/science.cpp)
+    static constexpr int PersonalSlotCount = 14;  // slots 601-614, index = tag - 601
+    void Astronomy1Click();
+    void Physics1Click();
+    void Personal1Click();
+    void CloseRefPanels();
+    void AstroCloseButtClick();
+    void PersonalInsertHelp(VclLabel* slot, Qt::MouseButton button);
+    void PersonalUpdateButtClick();
+    void PersonalCloseButtClick();
+    // The slots as the settings file reads and writes them (index 0-13): caption (title),
+    // hint (value text as last entered or loaded) and value.
+    QString personalTitle(int index) const;
+    void setPersonalTitle(int index, const QString& title);
+    QString personalHint(int index) const;
+    void setPersonalHint(int index, const QString& hint);
+    double personalValue(int index) const;
+    void setPersonalValue(int index, double value);
+    VclLabel* personalSlot(int index) const;
+
+    double PersonalValues[PersonalSlotCount] = {};
+    int EditedPersonalSlot = 601;
+    VclLabel* Label4 = nullptr;               // "Astronomy Data"
+    VclLabel* Label5 = nullptr;               // " Physics Data"
+    VclLabel* Label6 = nullptr;               // "Personal Data"
+    VclLabel* Label11 = nullptr;              // " Formula Data"
+    VclButton* AstroCloseButt = nullptr;
+    VclButton* PhysCloseButt = nullptr;
+    VclButton* PersCloseButt = nullptr;
+    VclButton* Button1 = nullptr;             // the formula panel's "Close"
+    VclPanel* PersonalSettingsPanel = nullptr;
+    VclLabel* Label7 = nullptr;
+    VclLabel* Label8 = nullptr;
+    VclLabel* Label9 = nullptr;
+    QLineEdit* NewTitleEdit = nullptr;
+    QLineEdit* NewValueEdit = nullptr;
+    VclButton* PersonalUpdateButt = nullptr;
+    VclButton* PersonalCloseButt = nullptr;
 
     // ---------------------------------------------------------------- exit, sound, help, About (app/exit.cpp)
 
