@@ -319,7 +319,8 @@ private slots:
         const int step = m->TextLabel->height();
         QVERIFY(step > 0);
         const QByteArray font = m->AddText->font().family().toLatin1();
-        const QByteArray size = QByteArray::number(m->AddText->font().pointSize());
+        const QFont f = m->AddText->font();
+        const QByteArray size = QByteArray::number(f.pointSize() > 0 ? f.pointSize() : qRound(f.pixelSize() * 72.0 / 96.0));
         QCOMPARE(m->DrawingList,
                  ":(1)[TEXT][70][80][Hello][" + font + "][" + size + "][Normal][0][0][0][0][0][0][16777215][9153434][W]\r\n"
                  ":(2)[TEXT][70][" + QByteArray::number(80 + step) + "][Hello][" + font + "][" + size +
