@@ -367,6 +367,10 @@ private slots:
         m->Picture11->canvas().setPixel(300, 300, clr::Red);  // a shape since moved or erased
         m->Undo1Click(nullptr);
         QCOMPARE(m->Picture11->canvas().pixel(300, 300), m->BackgroundColor);
+        int penPixels = 0;  // and the restored lines are painted again
+        for (int x = 10; x <= 20; ++x)
+            for (int y = 20; y <= 40; ++y) penPixels += m->Picture11->canvas().pixel(x, y) == m->PenColor;
+        QVERIFY(penPixels >= 10);
     }
 
     void undoWithoutACopyGivesTheEmptyDrawing()
