@@ -1,6 +1,7 @@
 #include "app/CalcSplash.h"
 
-TCalcSplash1::TCalcSplash1(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+TCalcSplash1::TCalcSplash1(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName("CalcSplash1");
     resize(115, 98);
@@ -20,4 +21,32 @@ void TCalcSplash1::FormCreate()
 {
     // Opaque: the background is not erased before painting, so the growing splash does not flicker.
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TCalcSplash1::fitPicture()
+{
+    Image2->setGeometry(0, 0, width(), height());
+    if (Image1->hasPicture())
+        Image2->setPicture(Image1->picture().scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+}
+
+void TCalcSplash1::ShowPicture(const QString& file)
+{
+    // Without a readable picture the splash stays black.
+    Image1->loadFromFile(file);
+    fitPicture();
+    show();
+    repaint();
+}
+
+int TCalcSplash1::Grow()
+{
+    int steps = 0;
+    while (height() < 320) {
+        resize(width() + 10, height() + 10);
+        fitPicture();
+        repaint();
+        ++steps;
+    }
+    return steps;
 }

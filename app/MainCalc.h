@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
@@ -55,11 +57,22 @@ public:
     // Finds a menu item by its name ("New1", "Printar", ...).
     QAction* menuItem(const QString& name) const;
 
+    // The designed outer size, and the client area that holds the designed layout (the
+    // outer size less the single border, the caption and the menu line of the desktop the
+    // window was laid out on).
+    static constexpr int DesignWidth = 638, DesignHeight = 555;
+    static constexpr int ClientWidth = 632, ClientHeight = 510;
+    // Where the splash starts: 160 left of and 210 above the screen centre, not clamped.
+    static QPoint splashPlace(const QSize& screen);
+    // Switches a timer on or off as the toolkit's Enabled does: switching on a running
+    // timer does not restart its interval.
+    static void setTimerEnabled(QTimer* timer, bool on);
+
     QString ProgramFolder;
     const QString LineBreak = QStringLiteral("\r\n");
     int FileFound = 0;
     int SplashTicks = 60;
-    TCalcSplash1* CalcSplash1 = nullptr;
+    TCalcSplash1* CalcSplash1 = nullptr;  // owned by the main window until start-up ends
 
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
@@ -74,6 +87,7 @@ public:
     QMenu* TextEditor1 = nullptr;
     QMenu* CalcMode1 = nullptr;
 
+    QWidget* MainClient = nullptr;       // the client area below the menu line
     VclPanel* Panel1 = nullptr;
     VclPanel* ScreenPanel = nullptr;
     VclPanel* CalcPanel = nullptr;       // keypad
@@ -83,12 +97,14 @@ public:
     ImageBox* Picture11 = nullptr;       // drawing canvas
     ImageBox* Picture1 = nullptr;        // figure carousel
     ImageBox* Picture2 = nullptr;        // formula sheets
+    ImageBox* Image3 = nullptr;          // orbit pictures are loaded through it; hidden
     ImageBox* ViewerImage = nullptr;
     ImageBox* Image2 = nullptr;          // thumbnail
     VclLabel* RefLabel = nullptr;
+    VclLabel* Clabel = nullptr;
     VclLabel* Formula = nullptr;
     VclLabel* TextLabel = nullptr;
-    VclLabel* MemLabel = nullptr;
+    VclLabel* MemLabel = nullptr;        // canvas coordinates
     VclPanel* ViewerPanel = nullptr;
     QPlainTextEdit* TotalStrg = nullptr; // calculation tape
     QPlainTextEdit* TotalStrg2 = nullptr;// drawing prompt memo
@@ -106,8 +122,8 @@ public:
     VclPanel* PhysicsPanel = nullptr;
     VclPanel* FormulaPanel = nullptr;
     VclPanel* PersonalPanel = nullptr;
-    VclLabel* PenColorLbl = nullptr;
-    VclLabel* FillColorLbl = nullptr;
+    VclLabel* Label2 = nullptr;          // "PenColor"
+    VclLabel* Label3 = nullptr;          // "FillColor"
     VclPanel* PenColr = nullptr;
     VclPanel* FillColr = nullptr;
 
@@ -136,6 +152,7 @@ public:
     QString LastDrawingFile;          // (files)
     TColor PenColor = 16777215;       // (toolbar)
     TColor FillColor = 0;             // (toolbar)
+    int ClearedFlag = 1;              // the drawing was cleared since the last save (settings)
 
     // ---------------------------------------------------------------- calls between concerns
     // Each is defined in its owner's file (a placeholder until that concern lands).
@@ -149,6 +166,10 @@ public:
     void ShowFigure();                        // drawing/carousel.cpp
     void LeftArrowClick(QObject* sender);     // drawing/carousel.cpp
     void CloseShapeEditor();                  // drawing/editor.cpp
+    void CentreSolarView();                   // app/orbit.cpp
+    void SoundCloseButtClick();               // app/exit.cpp: hides the sound and screen set-up panels
+    void ShowElectricalUnits();               // app/electrical.cpp
+    void ImageLeft_Click(QObject* sender);    // app/viewer.cpp
 
     // ---------------------------------------------------------------- set-up of each concern's widgets
     // Called once by the constructor, in this order, after the regions exist (buildWindow).
@@ -174,7 +195,23 @@ public:
 
     // ---------------------------------------------------------------- screen modes and screen set-up (app/screens.cpp)
     void ApplyScreenMode();
+    void ImageChangeClick();
+    void New1Click();
+    void SetupScreen();
+    void ScrnCheckBox0();
+    void SelScrnMode1();
+    void SelScrnMode2();
+    void SelScrnMode3();
+    void SelScrnMode4();
     int ActiveScreen = StartScreen;
+    VclButton* BitBtn25 = nullptr;       // "Img"
+    VclPanel* ScreenPanel2 = nullptr;    // "Setup Screen options"
+    QCheckBox* ScrnCheckBox1 = nullptr;
+    QCheckBox* ScrnCheckBox2 = nullptr;
+    QCheckBox* ScrnCheckBox3 = nullptr;
+    QCheckBox* ScrnCheckBox4 = nullptr;
+    QCheckBox* ScrnCheckBox5 = nullptr;
+    QPushButton* Button2 = nullptr;      // "Close"
 
     // ---------------------------------------------------------------- settings and tape files (app/settings.cpp)
     void LoadSettings();
@@ -428,7 +465,13 @@ public:
 
     // ---------------------------------------------------------------- canvas fill and axes (drawing/axes.cpp)
     void FillImage(ImageBox* image, TColor colour);
+    int UnitToPixelX(double x);
+    int UnitToPixelY(double y);
+    void DrawAxes();
     void DrawAxisLabels();
+    int GridCountX = 32;
+    int GridCountY = 32;
+    // The origin of the axes (OriginX, OriginY) is Origin, shared with the geometry texts.
     TColor BackgroundColor = 9153434;
 
     // ---------------------------------------------------------------- figure carousel (drawing/carousel.cpp)
@@ -443,4 +486,11 @@ protected:
 private:
     void buildWindow();   // app/mainwindow.cpp: panels and regions
     void buildMenus();    // app/mainwindow.cpp: the main menu
+    void layoutPanels();  // app/mainwindow.cpp: the places start-up gives the panels
+    void startupStep(const std::function<void()>& step);  // app/mainwindow.cpp
+    void showStartPicture(QSize bitmapSize);  // app/mainwindow.cpp; invalid size: as the file is
+    // Loads a toolbar glyph into the named button; a missing file leaves the button as it is.
+    void loadGlyphOf(const char* button, const QString& file);
+    bool loadingSettings_ = false;  // an error reported while the settings load is kept
+    QString settingsReport_;
 };

@@ -2,10 +2,12 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 
 #include "app/CalcSplash.h"
 #include "app/MainCalc.h"
+#include "platform/fonts.h"
 #include "platform/pictures.h"
 
 namespace {
@@ -17,10 +19,11 @@ struct MenuEntry {
 struct MenuDef {
     const char* name;
     const char* caption;
-    QList<MenuEntry> items;  // a name "-" is a separator
+    QList<MenuEntry> items;
 };
 
-// The main menu in its order; start states as after start-up.
+// The main menu in its order, with the item states after start-up (the File items that
+// the screen mode sets start as the start screen has them).
 const QList<MenuDef>& menuTable()
 {
     static const QList<MenuDef> table = {
@@ -80,11 +83,10 @@ TMainCalc1::TMainCalc1(Platform& p, TCalcSplash1* splash, const MainOptions& opt
 {
     setObjectName("MainCalc1");
     setWindowTitle("Ostrel educational software - Scientific calculator");
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    QFont windowFont("MS Sans Serif");
-    windowFont.setPointSize(8);
-    setFont(windowFont);
+    // Single border, system menu and minimise box only: not resizable, no maximise box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFont(platformFont("MS Sans Serif", 8));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -116,33 +118,36 @@ TMainCalc1::TMainCalc1(Platform& p, TCalcSplash1* splash, const MainOptions& opt
     setupAxes();
     setupCarousel();
     setupConversion();
+    // Both timers are enabled as designed.
     Timer1->start();
     Timer2->start();
 }
 
-TMainCalc1::~TMainCalc1() = default;
+TMainCalc1::~TMainCalc1() { delete CalcSplash1; }
 
 void TMainCalc1::buildMenus()
 {
     MainMenu1 = menuBar();
     MainMenu1->setObjectName("MainMenu1");
     for (const MenuDef& def : menuTable()) {
+        const QString n = def.name;
         if (def.items.isEmpty()) {
             // A top-level item with no entries acts on its own press.
-            QAction* a = MainMenu1->addAction(def.caption);
-            a->setObjectName(def.name);
-            if (QString(def.name) == "Conversion2") Conversion2 = a;
+            Conversion2 = MainMenu1->addAction(def.caption);
+            Conversion2->setObjectName(def.name);
+            Conversion2->setEnabled(false);
             continue;
         }
         QMenu* m = MainMenu1->addMenu(def.caption);
         m->setObjectName(def.name);
-        m->menuAction()->setObjectName(QString(def.name) + "Action");
+        m->menuAction()->setObjectName(n + "Action");
+        // As designed only "CalcMode" is enabled; start-up enables the others at its end.
+        m->menuAction()->setEnabled(n == "CalcMode1");
         for (const MenuEntry& e : def.items) {
             QAction* a = m->addAction(e.caption);
             a->setObjectName(e.name);
             a->setEnabled(e.enabled);
         }
-        const QString n = def.name;
         if (n == "File1") File1 = m;
         else if (n == "Edit1") Edit1 = m;
         else if (n == "Trigonometric1") Trigonometric1 = m;
@@ -161,15 +166,17 @@ QAction* TMainCalc1::menuItem(const QString& name) const
 
 void TMainCalc1::buildWindow()
 {
-    auto* central = new QWidget(this);
-    central->setObjectName("MainClient");
-    central->setAutoFillBackground(true);
-    QPalette pal = central->palette();
+    // The client area has the designed size; the menu line sits above it.
+    MainClient = new QWidget(this);
+    MainClient->setObjectName("MainClient");
+    MainClient->setFixedSize(ClientWidth, ClientHeight);
+    MainClient->setAutoFillBackground(true);
+    QPalette pal = MainClient->palette();
     pal.setColor(QPalette::Window, toQColor(clr::Desktop));
-    central->setPalette(pal);
-    setCentralWidget(central);
+    MainClient->setPalette(pal);
+    setCentralWidget(MainClient);
 
-    Panel1 = new VclPanel(central, "Panel1");
+    Panel1 = new VclPanel(MainClient, "Panel1");
     Panel1->setGeometry(2, 4, 628, 478);
 
     CalcPanel2 = new VclPanel(Panel1, "CalcPanel2");
@@ -177,17 +184,22 @@ void TMainCalc1::buildWindow()
     Image2 = new ImageBox(Panel1, "Image2");
     Image2->setGeometry(5, 208, 145, 97);
     Image2->setStretch(true);
-    PenColorLbl = new VclLabel(Panel1, "PenColorLbl", "PenColor");
-    PenColorLbl->setTransparent(true);
-    PenColorLbl->move(6, 310);
+    Label2 = new VclLabel(Panel1, "Label2", "PenColor");
+    Label2->setTransparent(true);
+    Label2->move(6, 310);
+    Label2->adjustSize();
     PenColr = new VclPanel(Panel1, "PenColr");
     PenColr->setGeometry(52, 308, 29, 17);
-    FillColorLbl = new VclLabel(Panel1, "FillColorLbl", "FillColor");
-    FillColorLbl->setTransparent(true);
-    FillColorLbl->move(84, 310);
+    PenColr->setBevel(VclPanel::Lowered);
+    Label3 = new VclLabel(Panel1, "Label3", "FillColor");
+    Label3->setTransparent(true);
+    Label3->move(84, 310);
+    Label3->adjustSize();
     FillColr = new VclPanel(Panel1, "FillColr");
     FillColr->setGeometry(122, 308, 29, 17);
+    FillColr->setBevel(VclPanel::Lowered);
 
+    // The screen panel's children from bottom to top.
     ScreenPanel = new VclPanel(Panel1, "ScreenPanel");
     ScreenPanel->setGeometry(155, 8, 320, 320);
     ScreenPanel->setBevel(VclPanel::Lowered);
@@ -198,22 +210,32 @@ void TMainCalc1::buildWindow()
     Picture11->setGeometry(0, 0, 320, 320);
     Picture1 = new ImageBox(ScreenPanel, "Picture1");
     Picture1->setGeometry(0, 0, 320, 320);
-    Picture2 = new ImageBox(ScreenPanel, "Picture2");
-    Picture2->setGeometry(0, 0, 320, 320);
-    ViewerImage = new ImageBox(ScreenPanel, "ViewerImage");
-    ViewerImage->setGeometry(0, 0, 320, 320);
-    ViewerImage->setStretch(true);
-    ViewerImage->hide();
+    TextLabel = new VclLabel(ScreenPanel, "TextLabel", "Text");
+    TextLabel->setTransparent(true);
+    TextLabel->adjustSize();
+    TextLabel->hide();
     RefLabel = new VclLabel(ScreenPanel, "RefLabel");
     RefLabel->setGeometry(0, 0, 320, 320);
+    RefLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    RefLabel->setWordWrap(true);
     RefLabel->hide();
-    MemLabel = new VclLabel(ScreenPanel, "MemLabel");
-    MemLabel->hide();
+    Clabel = new VclLabel(ScreenPanel, "Clabel");
+    Clabel->setTransparent(true);
+    Clabel->hide();
+    // Titles over the pictures; the pictures under it keep their mouse.
     Formula = new VclLabel(ScreenPanel, "Formula");
     Formula->setTransparent(true);
     Formula->setFontColor(clr::White);
-    TextLabel = new VclLabel(ScreenPanel, "TextLabel");
-    TextLabel->hide();
+    Formula->setGeometry(4, 2, 312, 18);
+    Formula->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Image3 = new ImageBox(ScreenPanel, "Image3");
+    Image3->hide();
+    Picture2 = new ImageBox(ScreenPanel, "Picture2");
+    Picture2->setGeometry(0, 0, 320, 320);
+    ViewerImage = new ImageBox(ScreenPanel, "ViewerImage");
+    ViewerImage->setGeometry(0, 0, 320, 240);
+    ViewerImage->setStretch(true);
+    ViewerImage->hide();
 
     CalcPanel = new VclPanel(Panel1, "CalcPanel");
     CalcPanel->setGeometry(476, 4, 149, 325);
@@ -231,33 +253,37 @@ void TMainCalc1::buildWindow()
     ReadOut = new QLineEdit(Panel1);
     ReadOut->setObjectName("ReadOut");
     ReadOut->setGeometry(272, 331, 351, 24);
-    QFont readFont("Arial");
-    readFont.setPointSize(12);
-    readFont.setBold(true);
-    ReadOut->setFont(readFont);
+    ReadOut->setFont(platformFont("Arial", 12, true));
     ReadOut->setText("0");
 
     InfoLbl = new VclLabel(Panel1, "InfoLbl");
     InfoLbl->setGeometry(272, 358, 349, 19);
     InfoLbl->setAlignment(Qt::AlignCenter);
     InfoLbl->setColor(clr::Info);
-    InfoLbl->setFont(QFont("Arial"));
+    InfoLbl->setFont(platformFont("Arial", 8));
+
+    // The canvas coordinates, under the message line.
+    MemLabel = new VclLabel(Panel1, "MemLabel");
+    MemLabel->setTransparent(true);
+    MemLabel->setGeometry(272, 378, 349, 12);
+    MemLabel->setAlignment(Qt::AlignCenter);
+    MemLabel->hide();
 
     TabControl1 = new QTabBar(Panel1);
     TabControl1->setObjectName("TabControl1");
+    TabControl1->setDrawBase(false);
+    TabControl1->setExpanding(false);
     for (const char* t : {"Solar System", "Solar Masses", "Atomic Values1", "Atomic Values2", "General Data", "General Data1"})
         TabControl1->addTab(t);
-    TabControl1->setStyleSheet("QTabBar::tab { width: 101px; height: 22px; }");
+    TabControl1->setStyleSheet("QTabBar::tab { width: 99px; height: 19px; padding: 1px; }");
     TabControl1->setGeometry(8, 370, 613, 25);
 
     const char* tabPanels[] = {"SolarSysPanel", "SolarMPanel", "Atomic1Panel", "Atomic2Panel", "GeneralPanel", "GeneralPanel2"};
-    const TColor tabColours[] = {13394016, 8440960, 13402316, 8421580, 8441036, 204};
     VclPanel** tabSlots[] = {&SolarSysPanel, &SolarMPanel, &Atomic1Panel, &Atomic2Panel, &GeneralPanel, &GeneralPanel2};
     for (int i = 0; i < 6; ++i) {
         *tabSlots[i] = new VclPanel(Panel1, tabPanels[i]);
-        (*tabSlots[i])->setColor(tabColours[i]);
-        (*tabSlots[i])->setGeometry(5, 408, 616, 65);
-        (*tabSlots[i])->setVisible(i == 0);
+        (*tabSlots[i])->setGeometry(5, 398, 613, 65);
+        (*tabSlots[i])->hide();
     }
 
     EditFrame = new VclPanel(Panel1, "EditFrame");
@@ -268,20 +294,50 @@ void TMainCalc1::buildWindow()
     TotalStrg2->setGeometry(8, 390, 616, 86);
     TotalStrg2->hide();
 
+    ViewerPanel = new VclPanel(Panel1, "ViewerPanel");
+    ViewerPanel->setGeometry(155, 253, 312, 77);
+    ViewerPanel->hide();
+
+    StatusPanel = new VclPanel(MainClient, "StatusPanel");
+    StatusPanel->setGeometry(5, 480, 633, 25);
+
+    // The science side panels are children of the window and roll down over the toolbar.
     const char* sciNames[] = {"AstronomyPanel", "PhysicsPanel", "FormulaPanel", "PersonalPanel"};
     VclPanel** sciSlots[] = {&AstronomyPanel, &PhysicsPanel, &FormulaPanel, &PersonalPanel};
     for (int i = 0; i < 4; ++i) {
-        *sciSlots[i] = new VclPanel(Panel1, sciNames[i]);
+        *sciSlots[i] = new VclPanel(MainClient, sciNames[i]);
         (*sciSlots[i])->setGeometry(19, 12, 149, 12);
         (*sciSlots[i])->hide();
     }
+}
 
-    ViewerPanel = new VclPanel(Panel1, "ViewerPanel");
-    ViewerPanel->setGeometry(155 + 4, 253, 312, 77);
-    ViewerPanel->hide();
+void TMainCalc1::layoutPanels()
+{
+    TabControl1->move(6, 390);
+    // The reference tab panels sit just under the tabs, in their colours.
+    const TColor tabColours[] = {13394016, 8440960, 13402316, 8421580, 8441036, 204};
+    VclPanel* tabs[] = {SolarSysPanel, SolarMPanel, Atomic1Panel, Atomic2Panel, GeneralPanel, GeneralPanel2};
+    for (int i = 0; i < 6; ++i) {
+        tabs[i]->setGeometry(5, TabControl1->y() + TabControl1->height() - 7, DesignWidth - 22, tabs[i]->height());
+        tabs[i]->setColor(tabColours[i]);
+    }
+    EditFrame->setGeometry(5, 390, 616, SolarSysPanel->height() + 20);
+    TotalStrg2->setGeometry(8, TabControl1->y(), SolarSysPanel->width(),
+                            SolarSysPanel->height() + TabControl1->height() - 4);
+    StatusPanel->setGeometry(3, StatusPanel->y(), Panel1->width(), StatusPanel->height());
+    for (VclPanel* side : {AstronomyPanel, PhysicsPanel, FormulaPanel, PersonalPanel}) side->setGeometry(19, 12, 149, 12);
+    SolarSysPanel->show();
+}
 
-    StatusPanel = new VclPanel(central, "StatusPanel");
-    StatusPanel->setGeometry(3, 480, 628, 25);
+QPoint TMainCalc1::splashPlace(const QSize& screen)
+{
+    return QPoint(screen.width() / 2 - 160, screen.height() / 2 - 210);
+}
+
+void TMainCalc1::setTimerEnabled(QTimer* timer, bool on)
+{
+    if (!on) timer->stop();
+    else if (!timer->isActive()) timer->start();
 }
 
 void TMainCalc1::CheckFileExists(const QString& fileName)
@@ -292,33 +348,174 @@ void TMainCalc1::CheckFileExists(const QString& fileName)
 
 void TMainCalc1::ErrorBeep()
 {
-    // Sound switched off silences the beep as well.
-    platform.beep();
+    if (SoundOn != 0) platform.beep();
+    // Every load error writes its message line and then beeps: the one the settings load
+    // raised is what start-up keeps in the message line.
+    if (loadingSettings_) settingsReport_ = InfoLbl->text();
+}
+
+void TMainCalc1::loadGlyphOf(const char* button, const QString& file)
+{
+    if (auto* b = findChild<VclButton*>(button)) b->loadGlyph(file);
+}
+
+void TMainCalc1::showStartPicture(QSize bitmapSize)
+{
+    // Drawn stretched into a bitmap of the size given, or as it is without one; a missing or
+    // unreadable picture leaves the start area in the background colour.
+    const QString file = ProgramFolder + "Splash1.jpg";
+    QImage bitmap = bitmapSize.isValid() ? loadPictureStretched(file, bitmapSize) : loadPicture(file);
+    if (bitmap.isNull()) {
+        bitmap = QImage(bitmapSize.isValid() ? bitmapSize : Image1->size(), QImage::Format_RGB32);
+        bitmap.fill(toQColor(BackgroundColor));
+    }
+    Image1->setPicture(bitmap);
+}
+
+void TMainCalc1::startupStep(const std::function<void()>& step)
+{
+    // Start-up runs before the message loop, outside the application's error catcher: an
+    // error in a step goes to the error box here, and start-up goes on with the next step.
+    try {
+        step();
+    } catch (const VclError& e) {
+        platform.errorBox(e.message);
+    } catch (const std::exception& e) {
+        platform.errorBox(QString::fromLocal8Bit(e.what()));
+    }
 }
 
 void TMainCalc1::FormCreate()
 {
+    // 1. First values (the toolbar's and the export's own start values are their initialisers).
+    if (auto* solv = findChild<VclButton*>("BitBtn17")) solv->setFontColor(0);
+    HoverLock = 0;
+    ExitAnswer = 0;
+
+    // 2.
     ProgramFolder = options.programFolder;
-    setFixedSize(638, 555 - 20);
-    LoadSettings();
-    ApplyScreenMode();
+
+    // 3. to 5. The splash: placed, given its picture, grown in one go.
+    const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(800, 600);
+    if (CalcSplash1) {
+        CalcSplash1->move(splashPlace(screen));
+        CalcSplash1->ShowPicture(ProgramFolder + "Splash1.jpg");
+        CalcSplash1->Grow();
+    }
+
+    // 6. The designed size: the client area holds the layout, the menu line sits above it.
+    setFixedSize(ClientWidth, ClientHeight + MainMenu1->sizeHint().height());
+
+    // 7. Start values of the shared state (each concern's own start values are its initialisers).
+    SoundOn = 1;
+    ScreenPicturesOn = 0;
+    ModeBeforeRefText = 0;
+    DrawingList = QByteArray(1, char(0xFF));
+    ShapeCount = 0;
+    GridCountX = 32;
+    GridCountY = 32;
+    Origin.OriginX = GridCountX / 2.0;
+    Origin.OriginY = GridCountY / 2.0;
+    IdleReload = 12000;
+    IdleCountdown = 12000;
+    for (const char* mem : {"Mem1Butt", "Mem2Butt", "Mem3Butt", "Mem4Butt", "MR1Butt", "MR2Butt", "MR3Butt", "MR4Butt"})
+        if (auto* b = findChild<QWidget*>(mem)) b->setToolTip("0");
+    Formula->setText("");
+
+    // 8. The start picture's bitmap takes the size Image1 has now.
+    const QSize startBitmapSize = Image1->size();
+
+    // 9.
+    BackgroundColor = 9153434;
+    FillColor = 0;
+    PenColor = 16777215;
+    PenColr->setCaption("");
+    PenColr->setColor(PenColor);
+    FillColr->setCaption("");
+    FillColr->setColor(FillColor);
+
+    // 10. The four picture areas are 320 by 320.
+    Picture11->setGeometry(0, 0, 320, 320);
+    Canvas& canvas = Picture11->canvas();
+    canvas.brush.color = FillColor;
+    canvas.pen.color = PenColor;
+    for (ImageBox* area : {Picture1, Picture2, Image1}) area->resize(Picture11->size());
+
+    // 11.
+    loadingSettings_ = true;
+    settingsReport_.clear();
+    startupStep([this] { LoadSettings(); });
+    loadingSettings_ = false;
+
+    // 12.
+    if (LastDrawingFile.isEmpty()) {
+        ActiveScreen = StartScreen;
+        ModeBeforeRefText = 0;
+        ApplyScreenMode();
+        loadGlyphOf("BitBtn4", ProgramFolder + "BMPFiles/Pointer.bmp");
+    }
+
+    // 13.
+    for (ImageBox* area : {Picture1, Picture2, Image1, ViewerImage}) area->move(Picture11->pos());
+    ViewerPanel->setGeometry(ScreenPanel->x() + 4, 253, ViewerPanel->width(), 77);
+
+    // 14. Whatever the settings drew is cleared; the drawing list keeps the loaded drawing.
     FillImage(Picture11, BackgroundColor);
     FillImage(Picture1, BackgroundColor);
     FillImage(Picture2, BackgroundColor);
-    Image1->setGeometry(0, 0, 320, 320);
-    Image1->loadFromFile(ProgramFolder + "Splash1.jpg");
+
+    // 15.
+    showStartPicture(startBitmapSize);
+
+    // 16.
+    ClockShowing = 0;
+
+    // 17.
+    layoutPanels();
+
+    // 18. The start picture shows whatever mode the settings restored.
     Picture1->hide();
     Picture2->hide();
     Picture11->hide();
     Image1->show();
-    DrawAxisLabels();
-    SelectTool(0);
-    InfoLbl->setText("");
+
+    // 19.
+    startupStep([this] {
+        CentreSolarView();
+        DrawAxisLabels();
+        SelectTool(0);
+    });
+
+    // 20.
+    ClearedFlag = 1;
+    CalcBase = 0;
+    IdleReload = 12000;
+    IdleCountdown = 12000;
+    setTimerEnabled(Timer1, true);
+
+    // 21. The message line is emptied, except for an error the settings load reported.
+    Panel1->move(2, 4);
+    InfoLbl->setText(settingsReport_);
+
+    // 22. The splash wait: Timer1 counts SplashTicks down while the pump sleeps between ticks.
     SplashTicks = 60;
     while (SplashTicks > 0) platform.pumpMessages();
+
+    // 23.
+    delete CalcSplash1;
+    CalcSplash1 = nullptr;
+
+    // 24. Shown centred at the designed outer size.
+    move((screen.width() - DesignWidth) / 2, (screen.height() - DesignHeight) / 2);
     show();
+    update();
+    for (QMenu* m : {Edit1, File1, Help1, Options1, TextEditor1, Science1, Trigonometric1}) m->menuAction()->setEnabled(true);
+    Conversion2->setEnabled(true);
+
+    // 25.
+    activateWindow();
     ReadOut->setFocus();
-    ReadOut->setCursorPosition(ReadOut->text().size());
+    ReadOut->setCursorPosition(int(ReadOut->text().size()));
 }
 
 void TMainCalc1::closeEvent(QCloseEvent* event) { event->accept(); }

@@ -6,3 +6,4 @@ void TMainCalc1::Timer1_Timer()
 {
     if (SplashTicks >= -2) --SplashTicks;
 }
+void TMainCalc1::CentreSolarView() {}

@@ -1,24 +1,21 @@
 #include "app/program.h"
 
-#include <QDir>
-
-#include "app/CalcSplash.h"
-#include "converter/Converter.h"
 #include "platform/application.h"
-#include "printing/CalcPrinter.h"
 
 ProgramWindows::~ProgramWindows() = default;
 
 ProgramWindows createProgramWindows(Platform& platform, const MainOptions& options)
 {
     ProgramWindows w;
-    w.splash = std::make_unique<TCalcSplash1>();
-    w.main = std::make_unique<TMainCalc1>(platform, w.splash.get(), options);
+    // The main window owns the splash until its start-up destroys it.
+    auto* splash = new TCalcSplash1;
+    w.main = std::make_unique<TMainCalc1>(platform, splash, options);
     w.main->FormCreate();
-    w.splash.reset();  // the splash goes at the end of the main window's start-up
-    w.main->CalcSplash1 = nullptr;
     w.conv = std::make_unique<TCalcConv>(platform, w.main.get());
     w.print = std::make_unique<TCalcPrint1>(platform, w.main.get());
+    // Only the main window's closing ends the program.
+    w.conv->setAttribute(Qt::WA_QuitOnClose, false);
+    w.print->setAttribute(Qt::WA_QuitOnClose, false);
     w.main->CalcConv = w.conv.get();
     w.main->CalcPrint1 = w.print.get();
     return w;
@@ -32,9 +29,9 @@ int ProgramMain(int argc, char** argv)
     QtPlatform platform;
     app.setPlatform(&platform);
     MainOptions options;
-    QString folder = QCoreApplication::applicationDirPath();
-    if (!folder.endsWith('/')) folder += '/';
-    options.programFolder = folder;
+    // The program's own folder, whatever the working folder is.
+    options.programFolder = QCoreApplication::applicationDirPath();
+    if (!options.programFolder.endsWith('/')) options.programFolder += '/';
     ProgramWindows windows = createProgramWindows(platform, options);
     return app.exec();
 }

@@ -7,9 +7,8 @@
 #include "converter/Converter.h"
 #include "printing/CalcPrinter.h"
 
-// The program's four windows, created in their order.
+// The program's windows after start-up (the splash is gone by then).
 struct ProgramWindows {
-    std::unique_ptr<TCalcSplash1> splash;  // gone once start-up is over
     std::unique_ptr<TMainCalc1> main;
     std::unique_ptr<TCalcConv> conv;
     std::unique_ptr<TCalcPrint1> print;
@@ -19,8 +18,11 @@ struct ProgramWindows {
     ~ProgramWindows();
 };
 
-// Creates the windows as the program does (the main window's start-up runs in between).
+// Creates the windows as the program does, in their order: the splash, the main window
+// (whose start-up runs at once and ends with the splash destroyed), the converter and the
+// print window.
 ProgramWindows createProgramWindows(Platform& platform, const MainOptions& options);
 
-// The program's entry: sets the title, creates the windows and runs the message loop.
+// The program's entry: sets the title, creates the windows and runs the message loop until
+// the main window closes.
 int ProgramMain(int argc, char** argv);

@@ -94,7 +94,7 @@ namespace {
 // The pen and fill labels, swatches and thumbnail lie under an open side panel.
 void showSideControls(TMainCalc1* m, bool visible)
 {
-    for (QWidget* w : {static_cast<QWidget*>(m->PenColorLbl), static_cast<QWidget*>(m->FillColorLbl),
+    for (QWidget* w : {static_cast<QWidget*>(m->Label2), static_cast<QWidget*>(m->Label3),
                        static_cast<QWidget*>(m->PenColr), static_cast<QWidget*>(m->FillColr),
                        static_cast<QWidget*>(m->Image2)})
         w->setVisible(visible);

@@ -1,5 +1,35 @@
-// Start-up pictures: the splash and start picture, the default thumbnail, the pointer glyph.
+// Start-up pictures: the splash and start picture, the default thumbnail, the pointer glyph;
+// the screen-help glyphs and their switch sounds.
 #include "assets/common.h"
+
+// The "Display Screen Pictures" glyph: a small monitor showing a picture when on, dark and
+// struck through when off.
+static bool paintScreenGlyph(const QString& out, const QString& name, bool on)
+{
+    QImage img = gen::canvas(24, 24, QColor(192, 192, 192));
+    QPainter p(&img);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(60, 60, 60));
+    p.drawRect(2, 3, 19, 14);
+    p.fillRect(4, 5, 16, 11, on ? QColor(90, 160, 230) : QColor(20, 30, 40));
+    if (on) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 210, 60));
+        p.drawEllipse(QPoint(8, 9), 2, 2);
+        p.setBrush(QColor(40, 140, 60));
+        p.drawPolygon(QPolygon({{4, 15}, {10, 10}, {14, 13}, {17, 9}, {19, 15}}));
+    }
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(100, 100, 100));
+    p.drawRect(9, 18, 5, 2);
+    p.drawRect(6, 20, 11, 1);
+    if (!on) {
+        p.setPen(QPen(QColor(200, 0, 0), 2));
+        p.drawLine(3, 19, 20, 2);
+    }
+    p.end();
+    return gen::saveImage(out, name, img);
+}
 
 static bool paint(const QString& out)
 {
@@ -50,6 +80,15 @@ static bool paint(const QString& out)
         ok &= gen::saveImage(out, "BmpFiles/Pointer.bmp", img);
         ok &= gen::saveImage(out, "Pointer.bmp", img);
     }
+    ok &= paintScreenGlyph(out, "BmpFiles/Screen.bmp", true);
+    ok &= paintScreenGlyph(out, "BmpFiles/Screen1.bmp", false);
+    // Screen help on: a short rising pair of notes; off: the same falling.
+    QVector<float> on = gen::tone(660, 660, 0.08);
+    on += gen::tone(990, 990, 0.12);
+    ok &= gen::saveWav(out, "SndFiles/Screenon.wav", on);
+    QVector<float> off = gen::tone(990, 990, 0.08);
+    off += gen::tone(520, 440, 0.16);
+    ok &= gen::saveWav(out, "SndFiles/Screenoff.wav", off);
     return ok;
 }
 

@@ -158,8 +158,9 @@ bool QtPlatform::choosePrinter(QWidget* parent, QPrinter* printer)
 
 void QtPlatform::pumpMessages()
 {
-    // Sleeps in the event loop until something arrives, so a waiting panel costs no processor.
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents, 50);
+    // Sleeps in the event loop until something arrives, so a waiting panel costs no processor
+    // (the overload with a time limit drops the wait and would spin).
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
 }
 
 QString FakePlatform::openFileName(QWidget*, const QString& title, const QString& filter, const QString&, int*)

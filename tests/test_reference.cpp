@@ -34,7 +34,7 @@ QString described(int tag) { return refDescription(tag).value_or(QString()); }
 
 bool sideControlsShown(TMainCalc1* m)
 {
-    return !m->PenColorLbl->isHidden() && !m->FillColorLbl->isHidden() && !m->PenColr->isHidden() &&
+    return !m->Label2->isHidden() && !m->Label3->isHidden() && !m->PenColr->isHidden() &&
            !m->FillColr->isHidden() && !m->Image2->isHidden();
 }
 

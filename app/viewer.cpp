@@ -1,0 +1,3 @@
+#include "app/MainCalc.h"
+
+void TMainCalc1::ImageLeft_Click(QObject*) {}

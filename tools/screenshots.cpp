@@ -1,0 +1,106 @@
+// Saves pictures of the program's windows as PNG files, for looking at the layout:
+//   ostrel_screenshots [OUTPUT_FOLDER]   (default: screenshots/ in the working folder)
+// The program runs in a fresh folder holding a copy of the built data files, with the
+// recording platform, so nothing plays, opens or blocks. Add a window or a state by adding
+// a row to the shot table below.
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <functional>
+
+#include "app/program.h"
+#include "platform/platform.h"
+
+namespace {
+
+struct Shot {
+    const char* file;                                 // PNG name
+    std::function<QWidget*(ProgramWindows&)> window;  // puts a window in its state and returns it
+};
+
+std::function<QWidget*(ProgramWindows&)> screenMode(int mode)
+{
+    return [mode](ProgramWindows& w) -> QWidget* {
+        w.main->ActiveScreen = mode;
+        w.main->ApplyScreenMode();
+        return w.main.get();
+    };
+}
+
+QWidget* screenSetup(ProgramWindows& w)
+{
+    w.main->SetupScreen();
+    return w.main.get();
+}
+
+// The splash as it stands at the end of its growth.
+QWidget* grownSplash(ProgramWindows& w)
+{
+    auto* splash = new TCalcSplash1(w.main.get());  // a window of its own, gone with the main one
+    splash->ShowPicture(w.main->ProgramFolder + "Splash1.jpg");
+    splash->Grow();
+    return splash;
+}
+
+const QList<Shot>& shots()
+{
+    static const QList<Shot> table = {
+        {"splash.png", grownSplash},
+        {"main_mode0_start.png", screenMode(StartScreen)},
+        {"main_mode1_figure.png", screenMode(FigureScreen)},
+        {"main_mode2_formula.png", screenMode(FormulaScreen)},
+        {"main_mode3_drawing.png", screenMode(DrawingScreen)},
+        {"main_mode4_reftext.png", screenMode(RefTextScreen)},
+        {"main_screen_setup.png", screenSetup},
+    };
+    return table;
+}
+
+// The built data files beside this tool's program folder, without the programs themselves.
+void copyBuiltData(const QString& from, const QString& to)
+{
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo file(it.next());
+        if (file.isExecutable()) continue;
+        const QString target = to + "/" + QDir(from).relativeFilePath(file.filePath());
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::copy(file.filePath(), target);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    QDir().mkpath(out);
+
+    QTemporaryDir folder;
+    copyBuiltData(QCoreApplication::applicationDirPath() + "/../bin", folder.path());
+    FakePlatform platform;
+    MainOptions options;
+    options.programFolder = folder.path() + "/";
+    options.timer1Interval = 1;  // no three-second splash wait
+    ProgramWindows windows = createProgramWindows(platform, options);
+
+    int failures = 0;
+    for (const Shot& shot : shots()) {
+        QWidget* window = shot.window(windows);
+        window->show();
+        QCoreApplication::processEvents();
+        const QString path = out + "/" + shot.file;
+        if (window->grab().save(path)) {
+            std::printf("%s\n", qPrintable(path));
+        } else {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
