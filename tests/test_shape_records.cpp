@@ -325,8 +325,7 @@ private slots:
         const QByteArray three = m->DrawingList;
         m->TotalStrg->setPlainText("5 + 3 = 8");
         m->LogicOperandLength = 8;
-        int cleared = 0;
-        m->OnDrawingCleared = [&] { ++cleared; };
+        m->ClearedFlag = 0;
         m->menuItem("Undo1")->setEnabled(false);
         QWidget* total = m->findChild<QWidget*>("ImagesTotal");
         if (!total) (total = new QPlainTextEdit(m))->setObjectName("ImagesTotal");
@@ -336,7 +335,7 @@ private slots:
         QCOMPARE(m->DrawingList, FF);
         QCOMPARE(m->ShapeCount, 0);
         QCOMPARE(m->DrawingBackup, FF);  // clearing moves the exit baseline
-        QCOMPARE(cleared, 1);
+        QCOMPARE(m->ClearedFlag, 1);
         QCOMPARE(m->TotalStrg->toPlainText(), QString());
         QCOMPARE(m->LogicOperandLength, 0);
         QVERIFY(m->menuItem("Undo1")->isEnabled());
