@@ -438,9 +438,8 @@ public:
     // The exit baseline: taken only when the drawing is saved, loaded or cleared.
     void TakeDrawingBaseline();         // DrawingBackup := DrawingList
     bool DrawingChangedSinceBaseline() const;  // the three empty forms count as one
-    // What "CLS" also resets in concerns that hold the state; each owner fills its hook.
+    // "CLS" on the figure screen ends the text tool's entry through this; the tools fill it.
     std::function<void()> OnEndTextEntry;    // ends the text tool's entry
-    std::function<void()> OnDrawingCleared;  // ClearedFlag := 1 for the settings file
 
     // ---------------------------------------------------------------- geometry texts (drawing/geometry.cpp)
     CanvasOrigin Origin;    // OriginX, OriginY: (16, 16) units, the pixel (160, 160)

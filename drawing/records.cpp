@@ -103,7 +103,7 @@ void TMainCalc1::CLSButtClick(QObject*)
         DrawingList = drawinglist::emptyDrawing();
         TakeDrawingBaseline();
         ShapeCount = 0;
-        if (OnDrawingCleared) OnDrawingCleared();
+        ClearedFlag = 1;
         DrawAxisLabels();
         ShowImagesTotal();
     } else if (shownOn(Picture1, this)) {

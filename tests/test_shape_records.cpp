@@ -325,8 +325,7 @@ private slots:
         const QByteArray three = m->DrawingList;
         m->TotalStrg->setPlainText("5 + 3 = 8");
         m->LogicOperandLength = 8;
-        int cleared = 0;
-        m->OnDrawingCleared = [&] { ++cleared; };
+        m->ClearedFlag = 0;
         m->menuItem("Undo1")->setEnabled(false);
         QWidget* total = m->findChild<QWidget*>("ImagesTotal");
         if (!total) (total = new QPlainTextEdit(m))->setObjectName("ImagesTotal");
@@ -336,7 +335,7 @@ private slots:
         QCOMPARE(m->DrawingList, FF);
         QCOMPARE(m->ShapeCount, 0);
         QCOMPARE(m->DrawingBackup, FF);  // clearing moves the exit baseline
-        QCOMPARE(cleared, 1);
+        QCOMPARE(m->ClearedFlag, 1);
         QCOMPARE(m->TotalStrg->toPlainText(), QString());
         QCOMPARE(m->LogicOperandLength, 0);
         QVERIFY(m->menuItem("Undo1")->isEnabled());
@@ -367,6 +366,10 @@ private slots:
         m->Picture11->canvas().setPixel(300, 300, clr::Red);  // a shape since moved or erased
         m->Undo1Click(nullptr);
         QCOMPARE(m->Picture11->canvas().pixel(300, 300), m->BackgroundColor);
+        int penPixels = 0;  // and the restored lines are painted again
+        for (int x = 10; x <= 20; ++x)
+            for (int y = 20; y <= 40; ++y) penPixels += m->Picture11->canvas().pixel(x, y) == m->PenColor;
+        QVERIFY(penPixels >= 10);
     }
 
     void undoWithoutACopyGivesTheEmptyDrawing()
