@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <functional>
+#include <vector>
 
 #include "drawing/core/measure.h"
 #include "drawing/core/quadratic.h"
@@ -274,6 +275,7 @@ public:
     void RewriteShapeRecord(int n);     // after CutShapeRecord(n) on the current list
     void NextRecordField(const QByteArray& text);
     bool ParseShapeRecord();            // false: a field was not a number (shown in InfoLbl)
+    bool ParseShapeFields(const QByteArray& text);  // the same, reading `text` after Cut.FieldPos
     void DeleteSelectedShape();
     void Undo1Click(QObject* sender);
     void CLSButtClick(QObject* sender);
@@ -301,12 +303,51 @@ public:
     // ---------------------------------------------------------------- canvas tools (drawing/tools.cpp)
 
     // ---------------------------------------------------------------- renderer (drawing/renderer.cpp)
+    void DrawShapeList();
+    void DrawNextShape();
+    bool ParseRecordForDrawing();  // false: a field was not a number (said in InfoLbl); the redraw ends there
+    void DrawCurrentShape();
+    void DrawRegularPolygon(int cx, int cy);
+    void DrawCircleShape(int x1, int y1);
+    void DrawParabolaShape();
+    void DrawHyperbolaShape();
+    void DrawEquilateralHyperbolaShape();
+    void DrawTriangleShape();
+    void DrawTextShape();
+    void DrawHandleDots();
+    void DrawMode1Click();
+    void DrawModeOKButtClick();
+    TColor DrawModePen(TColor recordPen) const;  // a record's pen as the draw modes show it
+    VclPanel* DrawModePanel = nullptr;   // "Setup drawing options"
+    QCheckBox* WireFrame1 = nullptr;     // "Wire Frame ON"
+    QCheckBox* BlackWhite1 = nullptr;    // "Black white"
+    QPushButton* DrawModeOKButt = nullptr;
+    int MoveMode = 0;                    // 1 while a move is active: a redraw draws record 1 only
+    int SecondSelectedShape = 0;         // second record drawn selected (intersections), 0 none
+    double DrawRadius = 0, DrawRadius2 = 0;  // polygon radius and edges to draw
+    double PlotStep = 0.025;             // parameter step of the conic plotters
+    double ParabolaPointX = 0, ParabolaPointY = 0;
+    void IndexRecords();                 // record starts of DrawingList, once per redraw
+    int RecordStart(int n);              // 0-based start of record n, -1 when absent
+    QByteArray RecordIndexList;
+    std::vector<int> RecordIndex;
 
     // ---------------------------------------------------------------- selection and dragging (drawing/selection.cpp)
 
     // ---------------------------------------------------------------- shape editor (drawing/editor.cpp)
 
     // ---------------------------------------------------------------- drawing files and export (drawing/files.cpp)
+    bool SaveDrawingFile(const QString& name);  // false: nothing written, nothing changed, and said so
+    void SaveGraphicsFile1Click();
+    void LoadGraphicsFile1Click();
+    void Export_Image();
+    void SaveDialog1Change(int filterIndex);  // the export dialog's filter changed to filterIndex
+    QImage ShownPicture() const;              // the picture of the shown area; null when none is shown
+    QString ExportFileName;
+    int ExportFilterIndex = 1;                // 1 JPEG, 2 bitmap
+    int ExportDialogGuard = 255;              // 0 while the save dialog serves an export
+    QString SaveDialog1FileName;              // the save dialog's file name
+    QLineEdit* CurrentFile = nullptr;         // status memo: the drawing file saved or loaded last
 
     // ---------------------------------------------------------------- canvas fill and axes (drawing/axes.cpp)
     void FillImage(ImageBox* image, TColor colour);

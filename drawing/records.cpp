@@ -46,9 +46,11 @@ void TMainCalc1::RewriteShapeRecord(int n) { records::rewriteShapeRecord(Drawing
 
 void TMainCalc1::NextRecordField(const QByteArray& text) { records::nextRecordField(text, Cut); }
 
-bool TMainCalc1::ParseShapeRecord()
+bool TMainCalc1::ParseShapeRecord() { return ParseShapeFields(Cut.RecordText); }
+
+bool TMainCalc1::ParseShapeFields(const QByteArray& text)
 {
-    if (const std::optional<QString> error = records::parseShapeRecord(Cut, Shape)) {
+    if (const std::optional<QString> error = records::parseShapeFields(text, Cut, Shape)) {
         InfoLbl->setText(*error);
         return false;
     }

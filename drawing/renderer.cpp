@@ -1,4 +1,556 @@
-#include "app/MainCalc.h"
+#include <QCheckBox>
+#include <QPushButton>
+#include <cmath>
+#include <vector>
 
-void TMainCalc1::setupRenderer() {}
-void TMainCalc1::RedrawAllShapes() {}
+#include "app/MainCalc.h"
+#include "drawing/core/render_math.h"
+
+namespace {
+constexpr TColor kGreyPen = 4210752;        // every pen in black-and-white; white pens in wire frame
+constexpr TColor kWhite = 16777215;
+constexpr TColor kEndDot = 1114366;         // end points, corners, vertices
+constexpr TColor kCentreDot = 1114353;      // centres and anchors
+constexpr TColor kRadiusGuide = 1114111;    // polygon guide lines: the two radii
+constexpr TColor kApothemGuide = 1113856;   // polygon guide lines: apothem and height
+constexpr TColor kTopDot = 1048831;         // top of a prism, pyramid or frustum
+constexpr double kPi = 3.14159265358979323846;
+
+const QByteArray& noField()
+{
+    static const QByteArray b(1, char(0xFF));
+    return b;
+}
+
+// Restores what a redraw promises to leave as it found, however the redraw ends.
+template <class F>
+struct OnExit {
+    F f;
+    ~OnExit() { f(); }
+};
+template <class F>
+OnExit(F) -> OnExit<F>;
+
+// Lines, boxes and dots go through these, so no plotted value reaches the canvas unchecked.
+void drawLine(Canvas& c, double x1, double y1, double x2, double y2)
+{
+    if (const auto s = rendermath::segmentOf(x1, y1, x2, y2)) {
+        c.moveTo(s->x1, s->y1);
+        c.lineTo(s->x2, s->y2);
+    }
+}
+bool boxFits(long long x1, long long y1, long long x2, long long y2)
+{
+    constexpr long long reach = 32767;
+    return std::llabs(x1) <= reach && std::llabs(y1) <= reach && std::llabs(x2) <= reach && std::llabs(y2) <= reach;
+}
+void drawEllipse(Canvas& c, long long x1, long long y1, long long x2, long long y2)
+{
+    if (boxFits(x1, y1, x2, y2)) c.ellipse(int(x1), int(y1), int(x2), int(y2));
+}
+void drawRectangle(Canvas& c, long long x1, long long y1, long long x2, long long y2)
+{
+    // Far corners are pulled in to the band around the canvas: the visible part stays the same.
+    const auto pull = [](long long v) { return int(std::clamp<long long>(v, -32767, 32767)); };
+    c.rectangle(pull(x1), pull(y1), pull(x2), pull(y2));
+}
+// A plotted point: the centre plus offsets truncated toward zero; dropped when off any canvas.
+void plot(Canvas& c, int cx, double dx, int cy, double dy, TColor colour)
+{
+    const auto ox = rendermath::pixelOf(dx), oy = rendermath::pixelOf(dy);
+    if (!ox || !oy) return;
+    const long long x = (long long)cx + *ox, y = (long long)cy + *oy;
+    if (x < 0 || y < 0 || x >= c.width() || y >= c.height()) return;
+    c.setPixel(int(x), int(y), colour);
+}
+
+// The hyperbola's parameter runs 0, 0.025, ... below 360 as radians; its cosines and tangents
+// are the same for every hyperbola, so they are worked out once.
+struct HyperbolaTable {
+    std::vector<double> cosT, tanT;
+    HyperbolaTable()
+    {
+        for (double t = 0; t < 360; t += 0.025) {
+            cosT.push_back(std::cos(t));
+            tanT.push_back(std::sin(t) / std::cos(t));
+        }
+    }
+};
+const HyperbolaTable& hyperbolaTable()
+{
+    static const HyperbolaTable table;
+    return table;
+}
+}  // namespace
+
+void TMainCalc1::setupRenderer()
+{
+    DrawModePanel = new VclPanel(Panel1, "DrawModePanel");
+    DrawModePanel->setGeometry(200, 50, 240, 160);
+    DrawModePanel->setBevel(VclPanel::Raised);
+    auto* title = new VclLabel(DrawModePanel, "DrawModeTitle", "Setup drawing options");
+    title->setGeometry(10, 8, 220, 18);
+    title->setAlignment(Qt::AlignCenter);
+    WireFrame1 = new QCheckBox("Wire Frame ON", DrawModePanel);
+    WireFrame1->setObjectName("WireFrame1");
+    WireFrame1->setGeometry(30, 40, 180, 20);
+    BlackWhite1 = new QCheckBox("Black white", DrawModePanel);
+    BlackWhite1->setObjectName("BlackWhite1");
+    BlackWhite1->setGeometry(30, 70, 180, 20);
+    DrawModeOKButt = new QPushButton("OK", DrawModePanel);
+    DrawModeOKButt->setObjectName("DrawModeOKButt");
+    DrawModeOKButt->setGeometry(82, 115, 75, 25);
+    DrawModePanel->hide();
+    connect(DrawModeOKButt, &QPushButton::clicked, this, [this] { DrawModeOKButtClick(); });
+    if (QAction* item = menuItem("DrawMode1")) connect(item, &QAction::triggered, this, [this] { DrawMode1Click(); });
+}
+
+void TMainCalc1::DrawMode1Click()
+{
+    for (const char* name : {"SoundPanel", "ScreenPanel2", "TextEditPanel"})
+        if (auto* w = findChild<QWidget*>(name)) w->hide();
+    DrawModePanel->show();
+    DrawModePanel->raise();
+}
+
+void TMainCalc1::DrawModeOKButtClick()
+{
+    DrawModePanel->hide();
+    FillImage(Picture11, BackgroundColor);
+    DrawAxisLabels();
+    RedrawAllShapes();
+}
+
+void TMainCalc1::RedrawAllShapes()
+{
+    const QString fillMode = Shape.FillMode;
+    const TColor pen = PenColor, fill = FillColor;
+    const int count = ShapeCount;
+    const QString kind = Shape.CurrentShapeKind;
+    OnExit restore{[&] {
+        Shape.FillMode = fillMode;
+        PenColor = pen;
+        FillColor = fill;
+        ShapeCount = count;
+        Shape.CurrentShapeKind = kind;
+    }};
+    ShapeCount = 1;
+    DrawShapeList();
+}
+
+void TMainCalc1::DrawShapeList()
+{
+    Canvas& c = Picture11->canvas();
+    const QString text3 = Shape.ShapeText3, text4 = Shape.ShapeText4;
+    const TColor penColour = c.pen.color, brushColour = c.brush.color;
+    const PenStyle penStyle = c.pen.style;
+    OnExit restore{[&] {
+        Shape.ShapeText3 = text3;
+        Shape.ShapeText4 = text4;
+        c.pen.color = penColour;
+        c.brush.color = brushColour;
+        c.pen.style = penStyle;
+    }};
+    IndexRecords();
+    do {
+        DrawNextShape();
+    } while (Cut.RecordField != noField() && MoveMode != 1);
+}
+
+void TMainCalc1::IndexRecords()
+{
+    // Each record line starts with its marker; one pass finds them all, so a redraw costs
+    // the same per record however long the list is.
+    RecordIndexList = DrawingList;
+    RecordIndex.assign(1, -1);
+    const QByteArray& list = RecordIndexList;
+    const char* data = list.constData();
+    const qsizetype size = list.size();
+    qsizetype pos = 0;
+    while (pos < size) {
+        if (pos + 3 < size && data[pos] == ':' && data[pos + 1] == '(') {
+            long long n = 0;
+            qsizetype i = pos + 2;
+            while (i < size && data[i] >= '0' && data[i] <= '9' && n < 1000000000) n = n * 10 + (data[i++] - '0');
+            if (i > pos + 2 && i < size && data[i] == ')') {
+                if (n >= qsizetype(RecordIndex.size())) RecordIndex.resize(std::min<long long>(n + 1, size + 1), -1);
+                if (n < qsizetype(RecordIndex.size()) && RecordIndex[n] < 0) RecordIndex[n] = int(pos);
+            }
+        }
+        const qsizetype lf = list.indexOf('\n', pos);
+        if (lf < 0) break;
+        pos = lf + 1;
+    }
+}
+
+int TMainCalc1::RecordStart(int n)
+{
+    // The index belongs to the list it was built from; a changed list is indexed again.
+    if (RecordIndexList.constData() != DrawingList.constData() || RecordIndexList.size() != DrawingList.size())
+        IndexRecords();
+    if (n < 1 || n >= int(RecordIndex.size())) return -1;
+    return RecordIndex[n];
+}
+
+void TMainCalc1::DrawNextShape()
+{
+    const int start = RecordStart(ShapeCount);
+    if (start < 0) {
+        Cut.RecordField = noField();
+        return;
+    }
+    Cut.FieldPos = start + 1;  // 1-based position of the marker
+    NextRecordField(DrawingList);
+    if (Cut.RecordField == noField()) return;
+    Shape.CurrentShapeKind = QString::fromLatin1(Cut.RecordField);
+    if (!ParseRecordForDrawing()) {
+        // A field that is not a number ends the redraw at this record; the message says which.
+        Cut.RecordField = noField();
+        return;
+    }
+    ++ShapeCount;
+    DrawCurrentShape();
+}
+
+TColor TMainCalc1::DrawModePen(TColor recordPen) const
+{
+    TColor pen = recordPen;
+    if (WireFrame1->isChecked() && pen == kWhite) pen = kGreyPen;
+    if (BlackWhite1->isChecked()) pen = kGreyPen;
+    return pen;
+}
+
+bool TMainCalc1::ParseRecordForDrawing()
+{
+    const auto readInt = [this](int& slot) {
+        NextRecordField(DrawingList);
+        const std::optional<int> v = records::fieldToInt(Cut.RecordField);
+        if (!v) {
+            InfoLbl->setText(records::notAnIntegerMessage(Cut.RecordField));
+            return false;
+        }
+        slot = *v;
+        return true;
+    };
+    if (!readInt(Shape.ShapeX1) || !readInt(Shape.ShapeY1)) return false;
+    if (Shape.CurrentShapeKind == shapekind::Text) {
+        for (int i = 3; i <= 8; ++i) {
+            NextRecordField(DrawingList);
+            Shape.text(i) = records::fieldToText(Cut.RecordField);
+        }
+    } else {
+        for (int i = 1; i <= 6; ++i)
+            if (!readInt(Shape.p(i))) return false;
+    }
+    for (int i = 1; i <= 4; ++i)
+        if (!readInt(Shape.q(i))) return false;
+    int pen = 0, fill = 0;
+    if (!readInt(pen) || !readInt(fill)) return false;
+    Shape.ShapePenColor = pen;
+    Shape.ShapeFillColor = fill;
+    NextRecordField(DrawingList);
+    Shape.FillMode = QString::fromLatin1(Cut.RecordField);
+
+    Canvas& c = Picture11->canvas();
+    c.pen.color = DrawModePen(Shape.ShapePenColor);
+    if (!WireFrame1->isChecked()) c.brush.color = Shape.ShapeFillColor;
+    if (BlackWhite1->isChecked()) c.brush.color = kWhite;
+    c.brush.style = Shape.FillMode == "S" ? BrushStyle::Solid : BrushStyle::Clear;
+    return true;
+}
+
+void TMainCalc1::DrawCurrentShape()
+{
+    Canvas& c = Picture11->canvas();
+    const QString& kind = Shape.CurrentShapeKind;
+    // In wire frame every shape is an outline: the record's fill is not shown.
+    const bool clearFill = Shape.FillMode == "W" || kind == shapekind::Text || WireFrame1->isChecked();
+    c.brush.style = clearFill ? BrushStyle::Clear : BrushStyle::Solid;
+    const int number = ShapeCount - 1;
+    const bool selected = (SelectedShape != 0 && number == SelectedShape) ||
+                          (SecondSelectedShape != 0 && number == SecondSelectedShape);
+    if (selected) {
+        c.pen.style = PenStyle::Dot;
+        c.brush.color = Shape.ShapeFillColor;
+        c.brush.style = BrushStyle::DiagCross;
+        Shape.DrawnSelectionKind = kind;
+    }
+
+    const ShapeSlots& s = Shape;
+    bool known = true;
+    if (kind == shapekind::Line) {
+        drawLine(c, s.ShapeX1, s.ShapeY1, s.ShapeP1, s.ShapeP2);
+    } else if (kind == shapekind::Square) {
+        drawRectangle(c, s.ShapeX1, s.ShapeY1, s.ShapeP1, s.ShapeP2);
+    } else if (kind == shapekind::Ellipse) {
+        drawEllipse(c, s.ShapeX1, s.ShapeY1, s.ShapeP1, s.ShapeP2);
+    } else if (kind == shapekind::Circle) {
+        DrawCircleShape(s.ShapeX1, s.ShapeY1);
+    } else if (kind == shapekind::Hexagon) {
+        DrawRadius = s.ShapeP1;
+        DrawRadius2 = s.ShapeP2;
+        DrawRegularPolygon(s.ShapeX1, s.ShapeY1);
+    } else if (kind == shapekind::Triangle) {
+        DrawTriangleShape();
+    } else if (kind == shapekind::Parabola) {
+        PlotStep = selected ? 0.1 : 0.025;
+        DrawParabolaShape();
+    } else if (kind == shapekind::Hyper) {
+        DrawHyperbolaShape();
+    } else if (kind == shapekind::Hyper1) {
+        DrawEquilateralHyperbolaShape();
+    } else if (kind == shapekind::Text) {
+        DrawTextShape();
+    } else {
+        known = false;
+    }
+    if (known) DrawHandleDots();
+    c.pen.mode = PenMode::Copy;
+    c.pen.style = PenStyle::Solid;
+    c.brush.style = BrushStyle::Clear;
+}
+
+void TMainCalc1::DrawTextShape()
+{
+    Canvas& c = Picture11->canvas();
+    const std::optional<int> size = records::fieldToInt(Shape.ShapeText5.toLatin1());
+    if (!size) {
+        InfoLbl->setText(records::notAnIntegerMessage(Shape.ShapeText5.toLatin1()));
+        return;
+    }
+    const int savedSize = c.font.size;
+    // A hand-edited size cannot ask the font machinery for an absurd face.
+    c.font.size = std::clamp(*size, -1000, 1000);
+    c.font.color = c.pen.color;
+    c.font.bold = Shape.ShapeText6 == "Bold";
+    c.font.italic = Shape.ShapeText6 == "Italic";
+    c.font.underline = false;
+    c.font.strikeOut = false;
+    c.textOut(Shape.ShapeX1, Shape.ShapeY1, Shape.ShapeText3);
+    c.font.size = savedSize;
+}
+
+void TMainCalc1::DrawRegularPolygon(int cx, int cy)
+{
+    Canvas& c = Picture11->canvas();
+    const ShapeSlots& s = Shape;
+    const double m = rendermath::polygonStepDegrees(s.ShapeQ4);
+    const int form = s.ShapeQ2;
+    const double r = DrawRadius;
+    if (m == 0 || form < 0 || form > 3) return;
+    if (!std::isfinite(r) || std::fabs(r) > 1.0e6 || !std::isfinite(DrawRadius2)) return;
+    const int edges = rendermath::cappedPolygonEdges(int(std::clamp(DrawRadius2, -1.0, 1.0e6)));
+    const double q1 = s.ShapeQ1, h = s.ShapeQ3;
+    const bool flat = form == 0;
+    const double rx = flat ? r : r + r / 2, ry = flat ? r : r - r / 2;
+    const double topRx = r / 1.5 + r / 3, topRy = r / 1.5 - r / 3;
+    const auto ring = [&](double t, double ax, double ay, double& x, double& y) {
+        x = std::trunc(cx + ax * std::cos(t * kPi / 180));
+        y = std::trunc(cy + ay * std::sin(t * kPi / 180));
+    };
+    double ax = 0, ay = 0, bx = 0, by = 0;
+    double t = q1;
+    for (int k = 0; k < edges; ++k, t += m) {
+        ring(t, rx, ry, ax, ay);
+        ring(t + m, rx, ry, bx, by);
+        drawLine(c, ax, ay, bx, by);
+        if (form == 1) {
+            drawLine(c, bx, by, bx, by - h);
+            drawLine(c, ax, ay - h, bx, by - h);
+        } else if (form == 2) {
+            drawLine(c, bx, by, cx, cy - h);
+        } else if (form == 3) {
+            double tax = 0, tay = 0, tbx = 0, tby = 0;
+            ring(t, topRx, topRy, tax, tay);
+            ring(t + m, topRx, topRy, tbx, tby);
+            drawLine(c, bx, by, tbx, tby - h);
+            drawLine(c, tbx, tby - h, tax, tay - h);
+        }
+    }
+    if (flat && s.HelperLinesOff == 255) return;
+    c.pen.color = kRadiusGuide;
+    drawLine(c, cx, cy, ax, ay);
+    drawLine(c, cx, cy, bx, by);
+    c.pen.color = kApothemGuide;
+    // The midpoint halves truncate toward zero, as integer division does.
+    drawLine(c, cx, cy, (long long)(ax + bx) / 2, (long long)(ay + by) / 2);
+    if (flat) return;
+    drawLine(c, cx, cy, cx, cy - h);
+    c.pen.color = kTopDot;
+    c.brush.color = kTopDot;
+    c.brush.style = BrushStyle::Solid;  // a dot, whatever the record's fill
+    drawEllipse(c, (long long)cx - 2, (long long)cy - s.ShapeQ3 - 2, (long long)cx + 2, (long long)cy - s.ShapeQ3 + 2);
+}
+
+void TMainCalc1::DrawCircleShape(int x1In, int y1In)
+{
+    Canvas& c = Picture11->canvas();
+    const long long x1 = x1In, y1 = y1In, p1 = Shape.ShapeP1, p2 = Shape.ShapeP2, h = Shape.ShapeQ1;
+    const long long cx = x1 + (p1 - x1) / 2, cy = y1 + (p2 - y1) / 2;
+    const long long d3 = (p2 - y1) / 3;
+    const long long top = y1 + d3, bottom = p2 - d3, band = bottom - top;
+    const long long d5 = (p1 - x1) / 5;
+    switch (Shape.ShapeQ2) {
+    case 0:
+        drawEllipse(c, x1, y1, p1, p2);
+        break;
+    case 1:
+        drawEllipse(c, x1, top, p1, bottom);
+        drawEllipse(c, x1, top - h, p1, bottom - h);
+        drawLine(c, x1, cy, x1, cy - h);
+        drawLine(c, p1, cy, p1, cy - h);
+        break;
+    case 2:
+        drawEllipse(c, x1, top, p1, bottom);
+        drawLine(c, x1, cy, cx, cy - h);
+        drawLine(c, p1, cy, cx, cy - h);
+        break;
+    case 3:
+        drawEllipse(c, x1, top, p1, bottom);
+        drawEllipse(c, x1 + d5, top + band / 4 - h, p1 - d5, bottom - band / 4 - h);
+        drawLine(c, x1, cy, x1 + d5, cy - h);
+        drawLine(c, p1, cy, p1 - d5, cy - h);
+        break;
+    case 4: {
+        drawEllipse(c, x1, y1, p1, p2);
+        drawEllipse(c, x1, top, p1, bottom);
+        const long long d = (p1 - x1) / 3;
+        drawEllipse(c, x1 + d, y1, p1 - d, p2);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TMainCalc1::DrawTriangleShape()
+{
+    Canvas& c = Picture11->canvas();
+    const ShapeSlots& s = Shape;
+    // An outline of three lines: a triangle is never filled.
+    drawLine(c, s.ShapeP3, s.ShapeP4, s.ShapeP5, s.ShapeP6);
+    drawLine(c, s.ShapeP5, s.ShapeP6, s.ShapeQ1, s.ShapeQ2);
+    drawLine(c, s.ShapeQ1, s.ShapeQ2, s.ShapeP3, s.ShapeP4);
+    DrawHandleDots();
+}
+
+void TMainCalc1::DrawParabolaShape()
+{
+    Canvas& c = Picture11->canvas();
+    const ShapeSlots& s = Shape;
+    Quad.QuadA = s.ShapeP3 / 10.0;
+    Quad.QuadB = s.ShapeP4;
+    Quad.QuadC = s.ShapeP5;
+    Quad.QuadB = 0;
+    Quad.QuadC = 0;
+    const double a = Quad.QuadA;
+    // With A = 0 the solver leaves its old results: the flat curve then runs up to 0.
+    const double vertex = SolveQuadratic() ? Quad.VertexX : 0.0;
+    const double step = (std::isfinite(PlotStep) && PlotStep > 0) ? PlotStep : 0.025;
+    const TColor colour = DrawModePen(s.ShapePenColor);
+    for (double t = -8.0; t < vertex; t += step) {
+        const double v = a * t * t;
+        if (s.ShapeP6 == 0) {
+            ParabolaPointY = t;
+            ParabolaPointX = v;
+            plot(c, s.ShapeX1, -10 * t, s.ShapeY1, -10 * v, colour);
+            plot(c, s.ShapeX1, 10 * t, s.ShapeY1, -10 * v, colour);
+        } else {
+            ParabolaPointX = t;
+            ParabolaPointY = v;
+            plot(c, s.ShapeX1, 10 * v, s.ShapeY1, 10 * t, colour);
+            plot(c, s.ShapeX1, 10 * v, s.ShapeY1, -10 * t, colour);
+        }
+    }
+}
+
+void TMainCalc1::DrawHyperbolaShape()
+{
+    Canvas& c = Picture11->canvas();
+    const ShapeSlots& s = Shape;
+    PlotStep = 0.025;
+    const double a = s.ShapeP1 / 100.0, b = s.ShapeP2 / 100.0;
+    Quad.QuadA = a;
+    Quad.QuadB = b;
+    // Without a there is no curve and no asymptote slope: the record shows only its dot.
+    if (a == 0) return;
+    const TColor colour = DrawModePen(s.ShapePenColor);
+    const HyperbolaTable& table = hyperbolaTable();
+    const double ta = 10 * a, tb = 10 * b;
+    const bool alongX = s.ShapeP6 == 1;
+    for (size_t i = 0; i < table.cosT.size(); ++i) {
+        const double x = ta / table.cosT[i], y = tb * table.tanT[i];
+        if (alongX) plot(c, s.ShapeX1, x, s.ShapeY1, -y, colour);
+        else plot(c, s.ShapeX1, y, s.ShapeY1, -x, colour);
+    }
+    const double k = 160 * b / a;
+    const double x1 = s.ShapeX1, y1 = s.ShapeY1;
+    const auto asymptote = [&](double dx1, double dy1, double dx2, double dy2) {
+        const auto ox1 = rendermath::pixelOf(dx1), oy1 = rendermath::pixelOf(dy1);
+        const auto ox2 = rendermath::pixelOf(dx2), oy2 = rendermath::pixelOf(dy2);
+        if (ox1 && oy1 && ox2 && oy2) drawLine(c, x1 + *ox1, y1 + *oy1, x1 + *ox2, y1 + *oy2);
+    };
+    if (alongX) {
+        asymptote(-160, -k, 160, k);
+        asymptote(-160, k, 160, -k);
+    } else {
+        asymptote(-k, -160, k, 160);
+        asymptote(k, -160, -k, 160);
+    }
+}
+
+void TMainCalc1::DrawEquilateralHyperbolaShape()
+{
+    Canvas& c = Picture11->canvas();
+    const ShapeSlots& s = Shape;
+    Quad.QuadC = s.ShapeP1;
+    PlotStep = 0.25;
+    const TColor colour = DrawModePen(s.ShapePenColor);
+    c.pen.color = colour;
+    const double k = 10.0 * s.ShapeP1;
+    const bool firstThird = s.ShapeP6 == 0;
+    for (double d = 0.25; d < 160; d += rendermath::equilateralStep(s.ShapeY1, d)) {
+        const double g = k / d;
+        if (firstThird) {
+            plot(c, s.ShapeX1, d, s.ShapeY1, -g, colour);
+            plot(c, s.ShapeX1, -d, s.ShapeY1, g, colour);
+        } else {
+            plot(c, s.ShapeX1, -d, s.ShapeY1, -g, colour);
+            plot(c, s.ShapeX1, d, s.ShapeY1, g, colour);
+        }
+    }
+    drawLine(c, 0, s.ShapeY1, c.width(), s.ShapeY1);
+    drawLine(c, s.ShapeX1, 0, s.ShapeX1, c.height());
+}
+
+void TMainCalc1::DrawHandleDots()
+{
+    Canvas& c = Picture11->canvas();
+    const ShapeSlots& s = Shape;
+    const PenMode mode = c.pen.mode;
+    c.pen.mode = PenMode::Copy;
+    c.brush.style = BrushStyle::Solid;
+    const auto dot = [&c](long long x, long long y, TColor colour) {
+        c.pen.color = colour;
+        c.brush.color = colour;
+        drawEllipse(c, x - 2, y - 2, x + 2, y + 2);
+    };
+    const QString& kind = s.CurrentShapeKind;
+    const long long x1 = s.ShapeX1, y1 = s.ShapeY1, p1 = s.ShapeP1, p2 = s.ShapeP2;
+    if (kind == shapekind::Line || kind == shapekind::Square || kind == shapekind::Ellipse) {
+        dot(x1, y1, kEndDot);
+        dot(p1, p2, kEndDot);
+        dot(x1 + (p1 - x1) / 2, y1 + (p2 - y1) / 2, kCentreDot);
+    } else if (kind == shapekind::Circle) {
+        dot(x1 + (p1 - x1) / 2, y1 + (p2 - y1) / 2, kCentreDot);
+    } else if (kind == shapekind::Triangle) {
+        dot(s.ShapeP3, s.ShapeP4, kEndDot);
+        dot(s.ShapeP5, s.ShapeP6, kEndDot);
+        dot(s.ShapeQ1, s.ShapeQ2, kEndDot);
+        dot(x1, y1, kCentreDot);
+    } else if (kind == shapekind::Hexagon || kind == shapekind::Text || kind == shapekind::Parabola ||
+               kind == shapekind::Hyper || kind == shapekind::Hyper1) {
+        dot(x1, y1, kCentreDot);
+    }
+    c.pen.mode = mode;
+}

@@ -265,6 +265,22 @@ private slots:
         QCOMPARE(cut.RecordText + "\r\n", lineRecord(3, 90));
     }
 
+    void parseStraightFromTheList()
+    {
+        Board b;
+        for (int x : {10, 50, 90}) b.addLine(x);
+        RecordCut cut;
+        cut.FieldPos = drawinglist::findRecord(b.list, 2) + 1;
+        records::nextRecordField(b.list, cut);
+        QCOMPARE(cut.RecordField, QByteArray("LINE"));
+        ShapeSlots r;
+        r.SelectedShapeKind = "LINE";
+        QCOMPARE(records::parseShapeFields(b.list, cut, r), std::nullopt);
+        QCOMPARE((QList<int>{r.ShapeX1, r.ShapeY1, r.ShapeP1, r.ShapeP2, r.ShapePenColor}), (QList<int>{50, 20, 60, 40, 255}));
+        records::nextRecordField(b.list, cut);
+        QCOMPARE(cut.RecordField, QByteArray("LINE"));  // the kind of record 3 follows
+    }
+
     void damagedFields()
     {
         RecordCut cut;
@@ -311,7 +327,11 @@ private slots:
         int cleared = 0;
         m->OnDrawingCleared = [&] { ++cleared; };
         m->menuItem("Undo1")->setEnabled(false);
+        QWidget* total = m->findChild<QWidget*>("ImagesTotal");
+        if (!total) (total = new QPlainTextEdit(m))->setObjectName("ImagesTotal");
+        auto totalText = [&] { return qobject_cast<QPlainTextEdit*>(total)->toPlainText(); };
         clickCls(m);
+        QCOMPARE(totalText(), QString("0"));
         QCOMPARE(m->DrawingList, FF);
         QCOMPARE(m->ShapeCount, 0);
         QCOMPARE(m->DrawingBackup, FF);  // clearing moves the exit baseline
@@ -322,6 +342,7 @@ private slots:
         QCOMPARE(m->Picture11->canvas().pixel(5, 5), m->BackgroundColor);
 
         m->menuItem("Undo1")->trigger();
+        QCOMPARE(totalText(), QString("3"));
         QCOMPARE(m->DrawingList, three);
         QCOMPARE(m->ShapeCount, 3);
         QVERIFY(!m->menuItem("Undo1")->isEnabled());
@@ -381,7 +402,9 @@ private slots:
         m->Shape.DrawnSelectionKind = "ELLIPSE";
         m->TotalStrg2->show();
         h.platform.log.clear();
+        m->DrawingBackup = "saved";
         m->DeleteSelectedShape();
+        QCOMPARE(m->DrawingBackup, QByteArray("saved"));
         QCOMPARE(m->InfoLbl->text(), QString("ELLIPSE Deleted successfully"));
         QCOMPARE(h.platform.log, QStringList{"beep"});
         QVERIFY(m->TotalStrg2->isHidden());
@@ -392,6 +415,7 @@ private slots:
         m->Undo1Click(nullptr);
         QCOMPARE(m->DrawingList, three);
         QCOMPARE(m->ShapeCount, 3);
+        QCOMPARE(m->DrawingBackup, QByteArray("saved"));
     }
 
     void damagedRecordIsReportedNotThrown()

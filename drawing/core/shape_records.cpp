@@ -195,13 +195,15 @@ AppendOutcome appendShapeRecord(QByteArray& list, int& count, ShapeSlots& s, Mea
     return outcome;
 }
 
-std::optional<QString> parseShapeRecord(RecordCut& cut, ShapeSlots& s)
+std::optional<QString> parseShapeRecord(RecordCut& cut, ShapeSlots& s) { return parseShapeFields(cut.RecordText, cut, s); }
+
+std::optional<QString> parseShapeFields(const QByteArray& text, RecordCut& cut, ShapeSlots& s)
 {
     // Once the fields run out, every later one is missing too: the reader would start over
     // at the kind.
     bool exhausted = false;
     auto next = [&] {
-        if (!exhausted) nextRecordField(cut.RecordText, cut);
+        if (!exhausted) nextRecordField(text, cut);
         if (cut.RecordField == emptyDrawing()) exhausted = true;
     };
     auto readInt = [&](int& slot) -> bool {

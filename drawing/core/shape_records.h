@@ -129,6 +129,8 @@ QByteArray recordText(int n, const QString& kind, const ShapeSlots& s, TColor pe
 // who set s.SelectedShapeKind to it). A field that is not a number stops the parse and gives
 // the message to show; the slots read before it keep their new values.
 std::optional<QString> parseShapeRecord(RecordCut& cut, ShapeSlots& s);
+// The same reading straight from any text (the whole list, say) after cut.FieldPos.
+std::optional<QString> parseShapeFields(const QByteArray& text, RecordCut& cut, ShapeSlots& s);
 
 // Rebuilds record n from the slots between the prefix and suffix of a cut of record n.
 void rewriteShapeRecord(QByteArray& list, RecordCut& cut, int n, const ShapeSlots& s);

@@ -1,0 +1,71 @@
+#include "drawing/core/render_math.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rendermath {
+namespace {
+// Plotted values beyond this are far outside the 320-pixel canvas whatever the centre.
+constexpr double kPixelReach = 1.0e6;
+// Lines whose ends stay within this are handed to the canvas unchanged.
+constexpr double kLineReach = 32767.0;
+// A line reaching beyond it is cut to this band around the canvas.
+constexpr double kBandLow = -1000.0, kBandHigh = 1320.0;
+}  // namespace
+
+double polygonStepDegrees(int sides)
+{
+    switch (sides) {
+    case 3: return 120;
+    case 4: return 90;
+    case 5: return 72;
+    case 6: return 60;
+    case 7: return 51.5;
+    case 8: return 45;
+    case 9: return 40;
+    case 10: return 36;
+    case 12: return 30;
+    default: return 0;
+    }
+}
+
+int cappedPolygonEdges(int edges) { return std::min(edges, kMaxPolygonEdges); }
+
+std::optional<int> pixelOf(double v)
+{
+    if (!std::isfinite(v) || std::fabs(v) > kPixelReach) return std::nullopt;
+    return static_cast<int>(std::trunc(v));
+}
+
+std::optional<Segment> segmentOf(double x1, double y1, double x2, double y2)
+{
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return std::nullopt;
+    const auto near = [](double v) { return std::fabs(v) <= kLineReach; };
+    if (near(x1) && near(y1) && near(x2) && near(y2))
+        return Segment{int(std::trunc(x1)), int(std::trunc(y1)), int(std::trunc(x2)), int(std::trunc(y2))};
+    // Liang-Barsky against the band around the canvas.
+    const double dx = x2 - x1, dy = y2 - y1;
+    double t0 = 0.0, t1 = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - kBandLow, kBandHigh - x1, y1 - kBandLow, kBandHigh - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) return std::nullopt;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0.0) t0 = std::max(t0, r);
+        else t1 = std::min(t1, r);
+        if (t0 > t1) return std::nullopt;
+    }
+    return Segment{int(std::trunc(x1 + t0 * dx)), int(std::trunc(y1 + t0 * dy)), int(std::trunc(x1 + t1 * dx)),
+                   int(std::trunc(y1 + t1 * dy))};
+}
+
+double equilateralStep(int centreY, double d)
+{
+    const double far = std::clamp(std::max(double(centreY), 320.0 - centreY), 160.0, 480.0);
+    return 5.0 / (far - d + 0.25);
+}
+
+}  // namespace rendermath

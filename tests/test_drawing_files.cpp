@@ -1,0 +1,399 @@
+#include <QLineEdit>
+#include <QtEndian>
+#include <QtTest>
+#include <memory>
+
+#include "drawing/core/drawing_file.h"
+#include "platform/pictures.h"
+#include "tests/support/harness.h"
+
+namespace {
+const QByteArray kEnd("[\xFF]", 3);
+const QByteArray kEmpty(1, char(0xFF));
+QByteArray rec(int n, const QByteArray& kind = "LINE")
+{
+    return ":(" + QByteArray::number(n) + ")[" + kind + "][10][20][30][40][0][0][0][0][0][0][0][0][16777215][0][W]\r\n";
+}
+}  // namespace
+
+class TestDrawingFiles : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Harness> h;
+    TMainCalc1* m = nullptr;
+
+    QString path(const QString& name) const { return h->folder() + name; }
+    QByteArray bytesOf(const QString& file) const
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void writeBytes(const QString& file, const QByteArray& bytes)
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    // A drawing of two shapes held as the program holds it, with its exit baseline and undo copy.
+    const QByteArray twoShapes = rec(1) + rec(2, "SQUARE") + kEnd;
+    void holdTwoShapes()
+    {
+        m->DrawingList = twoShapes;
+        m->ShapeCount = 2;
+        m->DrawingBackup = twoShapes;
+        m->Undo.take(kEnd, 0);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        h = std::make_unique<Harness>(Harness::Empty);
+        m = h->start();
+    }
+    void init()
+    {
+        h->platform.log.clear();
+        h->platform.fileAnswers.clear();
+        m->InfoLbl->setText("");
+        m->ActiveScreen = DrawingScreen;
+    }
+
+    void encodeLayout()
+    {
+        const QByteArray list = rec(1) + kEnd;
+        QCOMPARE(drawingfile::encode(list, 1), list + "\r\nIMAGES{1}\r\n");
+        QCOMPARE(drawingfile::encode(kEmpty, 0), QByteArray("\xFF\r\nIMAGES{0}\r\n", 14));
+    }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<int>("count");
+        QTest::newRow("empty byte") << kEmpty << 0;
+        QTest::newRow("end marker alone") << kEnd << 0;
+        QTest::newRow("one record") << rec(1) + kEnd << 1;
+        QTest::newRow("three records") << rec(1) + rec(2, "SQUARE") + rec(3, "HEXAGON") + kEnd << 3;
+        // Latin-1 text and the byte 0xFF's neighbours survive untouched.
+        QTest::newRow("latin-1 text") << QByteArray(":(1)[TEXT][5][5][caf\xE9 \xFE\xFD][Arial][12][Bold][0][0][0][0][0][0][255][0][W]\r\n") + kEnd << 1;
+        // A text shape may hold the tag of the count line.
+        QTest::newRow("text holds the tag") << QByteArray(":(1)[TEXT][5][5][IMAGES{7}][Arial][12][Bold][0][0][0][0][0][0][255][0][W]\r\n") + kEnd << 1;
+    }
+    void roundTrip()
+    {
+        QFETCH(QByteArray, list);
+        QFETCH(int, count);
+        const QByteArray file = drawingfile::encode(list, count);
+        const drawingfile::Decoded d = drawingfile::decode(file);
+        QVERIFY2(d.ok, qPrintable(d.problem));
+        QCOMPARE(d.list, list);
+        QCOMPARE(d.shapeCount, count);
+        QCOMPARE(drawingfile::encode(d.list, d.shapeCount), file);
+    }
+
+    void countFollowsRecords_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("count");
+        QTest::newRow("count too high") << rec(1) + rec(2) + kEnd + "\r\nIMAGES{9}\r\n" << 2;
+        QTest::newRow("count too low") << rec(1) + rec(2) + kEnd + "\r\nIMAGES{0}\r\n" << 2;
+        QTest::newRow("empty file stating shapes") << QByteArray("\xFF\r\nIMAGES{4}\r\n") << 0;
+        QTest::newRow("text after the marker ignored") << rec(1) + kEnd + "\r\nold junk\r\nIMAGES{1}\r\n" << 1;
+    }
+    void countFollowsRecords()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, count);
+        const drawingfile::Decoded d = drawingfile::decode(file);
+        QVERIFY2(d.ok, qPrintable(d.problem));
+        QCOMPARE(d.shapeCount, count);
+    }
+
+    void malformed_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("nothing") << QByteArray();
+        QTest::newRow("count missing") << rec(1) + kEnd + "\r\n";
+        QTest::newRow("count not a number") << rec(1) + kEnd + "\r\nIMAGES{one}\r\n";
+        QTest::newRow("count empty") << rec(1) + kEnd + "\r\nIMAGES{}\r\n";
+        QTest::newRow("count negative") << rec(1) + kEnd + "\r\nIMAGES{-1}\r\n";
+        QTest::newRow("count not closed") << rec(1) + kEnd + "\r\nIMAGES{1\r\n";
+        QTest::newRow("count line unterminated") << rec(1) + kEnd + "\r\nIMAGES{1}";
+        QTest::newRow("no end marker") << rec(1) + "\r\nIMAGES{1}\r\n";
+        QTest::newRow("tag only inside a text") << QByteArray(":(1)[TEXT][5][5][IMAGES{1}\r\n");
+        QByteArray lf = rec(1) + kEnd + "\r\nIMAGES{1}\r\n";
+        lf.replace("\r\n", "\n");
+        QTest::newRow("LF line ends") << lf;
+        QTest::newRow("records out of order") << rec(2) + rec(1) + kEnd + "\r\nIMAGES{2}\r\n";
+        QTest::newRow("gap in numbering") << rec(1) + rec(3) + kEnd + "\r\nIMAGES{2}\r\n";
+        QTest::newRow("marker inside a record") << ":(1)[LINE]" + kEnd + "\r\nIMAGES{1}\r\n";
+    }
+    void malformed()
+    {
+        QFETCH(QByteArray, file);
+        QVERIFY(!drawingfile::decode(file).ok);
+    }
+
+    void saveThenLoadGivesTheSameBytes()
+    {
+        const QByteArray list = rec(1) + QByteArray(":(2)[TEXT][5][5][IMAGES{9} caf\xE9][Arial][12][Italic][0][0][0][0][0][0][255][0][W]\r\n") +
+                                rec(3, "HEXAGON") + kEnd;
+        m->DrawingList = list;
+        m->ShapeCount = 3;
+        QVERIFY(m->SaveDrawingFile(path("round")));
+        const QByteArray saved = bytesOf(path("round.kzr"));
+        QCOMPARE(saved, drawingfile::encode(list, 3));
+        QCOMPARE(m->LastDrawingFile, path("round.kzr"));
+        QCOMPARE(m->CurrentFile->text(), path("round.kzr"));
+        QCOMPARE(m->DrawingBackup, list);
+        QCOMPARE(m->Undo.UndoDrawing, list);
+
+        m->DrawingList = QByteArray(1, char(0xFF));
+        m->ShapeCount = 0;
+        m->LoadDrawingFile(path("round.kzr"));
+        QCOMPARE(m->DrawingList, list);
+        QCOMPARE(m->ShapeCount, 3);
+        QCOMPARE(m->DrawingBackup, list);
+        QCOMPARE(m->Undo.UndoShapeCount, 3);
+        QVERIFY(m->Picture11->isVisibleTo(m));
+        QVERIFY(m->menuItem("SaveGraphicsFile1")->isEnabled());
+        QVERIFY(m->SaveDrawingFile(path("again.kzr")));
+        QCOMPARE(bytesOf(path("again.kzr")), saved);
+    }
+
+    void emptyDrawingsRoundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("list");
+        QTest::newRow("empty byte") << kEmpty;
+        QTest::newRow("last shape erased") << kEnd;
+    }
+    void emptyDrawingsRoundTrip()
+    {
+        QFETCH(QByteArray, list);
+        m->DrawingList = list;
+        m->ShapeCount = 0;
+        QVERIFY(m->SaveDrawingFile(path("empty.kzr")));
+        m->DrawingList = twoShapes;
+        m->ShapeCount = 2;
+        m->LoadDrawingFile(path("empty.kzr"));
+        QCOMPARE(m->DrawingList, list);
+        QCOMPARE(m->ShapeCount, 0);
+    }
+
+    void saveNames_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no extension") << "plain" << "plain.kzr";
+        QTest::newRow("already .kzr") << "done.kzr" << "done.kzr";
+        QTest::newRow("capitals count as other letters") << "LOUD.KZR" << "LOUD.KZR.kzr";
+    }
+    void saveNames()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, written);
+        m->DrawingList = twoShapes;
+        m->ShapeCount = 2;
+        QVERIFY(m->SaveDrawingFile(path(given)));
+        QVERIFY(QFile::exists(path(written)));
+        QCOMPARE(m->LastDrawingFile, path(written));
+    }
+
+    void saveWithoutName()
+    {
+        const QString last = m->LastDrawingFile;
+        QVERIFY(!m->SaveDrawingFile(""));
+        QCOMPARE(m->InfoLbl->text(), QString("*** Invalid - file name missing ***"));
+        QCOMPARE(h->platform.count("beep"), 1);
+        QCOMPARE(m->LastDrawingFile, last);
+    }
+
+    void failedSaveChangesNothing()
+    {
+        holdTwoShapes();
+        m->DrawingBackup = kEnd;  // unsaved work
+        m->LastDrawingFile = path("kept.kzr");
+        writeBytes(path("kept.kzr"), "old");
+        QDir().mkpath(path("folder.kzr"));
+        h->platform.fileAnswers << path("folder.kzr");
+        m->menuItem("SaveGraphicsFile1")->setEnabled(true);  // as adding a shape leaves it
+        m->menuItem("SaveGraphicsFile1")->trigger();
+        QCOMPARE(h->platform.log.first(), QString("savedialog:Save As|Kzr Files (*.kzr)|*.kzr"));
+        QCOMPARE(m->LastDrawingFile, path("kept.kzr"));
+        QCOMPARE(m->DrawingBackup, kEnd);
+        QCOMPARE(m->Undo.UndoDrawing, kEnd);
+        QVERIFY(m->InfoLbl->text().contains("not saved"));
+        QCOMPARE(h->platform.count("error:"), 1);
+        QCOMPARE(bytesOf(path("kept.kzr")), QByteArray("old"));
+        // Through the menu a good name is saved and becomes the last drawing file.
+        h->platform.fileAnswers << path("menu");
+        m->menuItem("SaveGraphicsFile1")->trigger();
+        QCOMPARE(m->LastDrawingFile, path("menu.kzr"));
+        QCOMPARE(m->DrawingBackup, twoShapes);
+    }
+
+    void loadMissingFile()
+    {
+        holdTwoShapes();
+        m->LoadDrawingFile(path("nowhere.kzr"));
+        QCOMPARE(m->InfoLbl->text(), "*** Invalid file name error ***" + path("nowhere.kzr"));
+        QCOMPARE(h->platform.count("beep"), 1);
+        QCOMPARE(m->DrawingList, twoShapes);
+        QCOMPARE(m->LastDrawingFile, path("nowhere.kzr"));
+        // An empty name does nothing at all.
+        h->platform.log.clear();
+        m->LoadDrawingFile("");
+        QCOMPARE(h->platform.log.size(), 0);
+        QCOMPARE(m->Undo.UndoDrawing, kEnd);
+    }
+
+    void loadMalformedChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("count missing") << rec(1) + kEnd + "\r\n";
+        QTest::newRow("count not a number") << rec(1) + kEnd + "\r\nIMAGES{x}\r\n";
+        QTest::newRow("no end marker") << rec(1) + "\r\nIMAGES{1}\r\n";
+        QTest::newRow("tag only in a text") << QByteArray(":(1)[TEXT][5][5][IMAGES{1}]\r\n");
+        QByteArray lf = rec(1) + kEnd + "\r\nIMAGES{1}\r\n";
+        lf.replace("\r\n", "\n");
+        QTest::newRow("LF line ends") << lf;
+    }
+    void loadMalformedChangesNothing()
+    {
+        QFETCH(QByteArray, file);
+        holdTwoShapes();
+        m->DrawingBackup = kEnd;  // unsaved work the exit question must still see
+        const QString shown = m->CurrentFile->text();
+        writeBytes(path("bad.kzr"), file);
+        m->LoadDrawingFile(path("bad.kzr"));
+        QCOMPARE(m->InfoLbl->text(), QString(" **** Invalid Drawing File -- Error has Occured ****"));
+        QCOMPARE(h->platform.count("beep"), 1);
+        QCOMPARE(m->DrawingList, twoShapes);
+        QCOMPARE(m->ShapeCount, 2);
+        QCOMPARE(m->DrawingBackup, kEnd);
+        QCOMPARE(m->Undo.UndoDrawing, kEnd);
+        QCOMPARE(m->CurrentFile->text(), shown);
+    }
+
+    void loadTakesTheTrueCount()
+    {
+        writeBytes(path("count.kzr"), rec(1) + rec(2) + rec(3) + kEnd + "\r\nIMAGES{1}\r\n");
+        m->LoadDrawingFile(path("count.kzr"));
+        QCOMPARE(m->ShapeCount, 3);
+    }
+
+    void loadThroughTheMenu()
+    {
+        writeBytes(path("menu.kzr"), drawingfile::encode(twoShapes, 2));
+        m->SelectedShape = 2;
+        m->ActiveScreen = StartScreen;
+        h->platform.fileAnswers << path("menu.kzr");
+        m->menuItem("LoadGraphicsFile1")->trigger();
+        QCOMPARE(h->platform.log.first(), QString("opendialog:Open|Kzr Files (*.kzr)|*.kzr"));
+        QCOMPARE(m->DrawingList, twoShapes);
+        QCOMPARE(m->SelectedShape, 0);
+        QCOMPARE(m->ActiveScreen, int(DrawingScreen));
+        QCOMPARE(m->CurrentFile->text(), path("menu.kzr"));
+        // Cancelled: nothing happens.
+        m->DrawingList = kEnd;
+        m->menuItem("LoadGraphicsFile1")->trigger();
+        QCOMPARE(m->DrawingList, kEnd);
+    }
+
+    void exportJpeg()
+    {
+        m->FillImage(m->Picture11, 9153434);
+        m->Picture11->canvas().setPixel(10, 10, 0xFF);
+        m->ExportFilterIndex = 1;
+        m->ExportFileName.clear();
+        m->LastDrawingFile = path("drawing.kzr");
+        h->platform.fileAnswers << path("shot.jpg");
+        m->menuItem("SaveImageBitmap1")->setEnabled(true);  // as the drawing screen leaves it
+        m->menuItem("SaveImageBitmap1")->trigger();
+        QCOMPARE(m->SaveDialog1FileName, path("drawing.jpg"));  // the drawing's name, as a picture
+        QVERIFY(h->platform.log.contains("savedialog:Save As|jpeg files (*.jpg)|*.jpg | Bbitmap files (*.bmp)|*.bmp"));
+        QCOMPARE(m->InfoLbl->text(), "Saving file:- " + path("shot.jpg"));
+        const QByteArray jpeg = bytesOf(path("shot.jpg"));
+        QVERIFY(jpeg.startsWith("\xFF\xD8"));
+        QVERIFY(jpeg.contains(QByteArray("\xFF\xC0", 2)));  // baseline frame
+        const QImage back = loadPicture(path("shot.jpg"));
+        QCOMPARE(back.size(), QSize(320, 320));
+    }
+
+    void exportBitmap_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::newRow("drawing") << int(DrawingScreen);
+        QTest::newRow("figure") << int(FigureScreen);
+    }
+    void exportBitmap()
+    {
+        QFETCH(int, screen);
+        ImageBox* shown = screen == FigureScreen ? m->Picture1 : m->Picture11;
+        m->FillImage(shown, 0x123456);
+        m->ActiveScreen = screen;
+        m->ExportFilterIndex = 2;
+        h->platform.fileAnswers << path("shot.bmp");
+        m->Export_Image();
+        const QByteArray bmp = bytesOf(path("shot.bmp"));
+        QVERIFY(bmp.startsWith("BM"));
+        const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(bmp.constData() + at); };
+        const auto i32 = [&](int at) { return qFromLittleEndian<qint32>(bmp.constData() + at); };
+        QCOMPARE(i32(18), 320);
+        QCOMPARE(qAbs(i32(22)), 320);
+        QCOMPARE(int(u16(28)), 24);
+        QCOMPARE(bmp.size(), i32(10) + 320 * 320 * 3);
+        QCOMPARE(int(qFromLittleEndian<quint32>(bmp.constData() + 2)), bmp.size());
+        QCOMPARE(fromRgb(loadPicture(path("shot.bmp")).pixel(5, 5)), 0x123456);
+    }
+
+    void exportNeedsAShownPicture_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::newRow("start screen") << int(StartScreen);
+        QTest::newRow("reference text") << int(RefTextScreen);
+    }
+    void exportNeedsAShownPicture()
+    {
+        QFETCH(int, screen);
+        m->ActiveScreen = screen;
+        h->platform.fileAnswers << path("none.jpg");
+        m->Export_Image();
+        QCOMPARE(h->platform.count("savedialog"), 0);
+        QVERIFY(!QFile::exists(path("none.jpg")));
+        QCOMPARE(m->InfoLbl->text(), QString("*** No picture shown to export ***"));
+        QCOMPARE(h->platform.count("beep"), 1);
+    }
+
+    void exportNameFollowsTheFormat()
+    {
+        m->FillImage(m->Picture11, 9153434);
+        m->ExportFilterIndex = 1;
+        h->platform.fileAnswers << path("first.jpg");
+        m->Export_Image();
+        // A second export suggests the first name with the extension of the format.
+        m->ExportFilterIndex = 2;
+        m->Export_Image();  // cancelled
+        QCOMPARE(m->SaveDialog1FileName, path("first.bmp"));
+        // The dialog's filter change renames the suggestion while the export dialog is up.
+        m->SaveDialog1Change(1);
+        QCOMPARE(m->SaveDialog1FileName, path("first.jpg"));
+        QCOMPARE(m->ExportFilterIndex, 1);
+        QCOMPARE(m->InfoLbl->text(), "Saving file:- " + path("first.jpg"));
+        // Not while the dialog serves drawing files.
+        m->ExportDialogGuard = 255;
+        m->SaveDialog1Change(2);
+        QCOMPARE(m->ExportFilterIndex, 1);
+    }
+
+    void exportWriteFailureIsReported()
+    {
+        m->FillImage(m->Picture11, 9153434);
+        m->ExportFilterIndex = 1;
+        h->platform.fileAnswers << path("missing/folder/shot.jpg");
+        m->Export_Image();
+        QCOMPARE(h->platform.count("error:"), 1);
+        QVERIFY(m->InfoLbl->text().contains("not saved"));
+    }
+};
+
+QTEST_MAIN(TestDrawingFiles)
+#include "test_drawing_files.moc"
