@@ -335,6 +335,35 @@ public:
     // ---------------------------------------------------------------- selection and dragging (drawing/selection.cpp)
 
     // ---------------------------------------------------------------- shape editor (drawing/editor.cpp)
+    void OpenShapeEditor(const QString& kind);
+    bool ReadShapeEditor();         // false: a value was refused (said in InfoLbl); nothing changed
+    void ApplyShapeEditor();        // "Refresh", Enter in a field, "Prbh"
+    void UpdateClick();
+    void EditBoxCR();
+    void PrbhClick();
+    void EditOkClick();
+    void EditCloseClick();
+    void ChangePen();
+    void ChangeFill();
+    void FillCheckMouseUp();
+    void FontEditButtClick();
+    void ClearShapeParams();        // p3..p6 and q1..q4 of the slots to 0
+    void DrawEditorGuides(const QString& kind);
+    QString EditorShapeKind;        // the kind the panel shows
+    ShapeSlots EditorShape;         // the record as the panel holds it, whatever redraws do to Shape
+    TColor EditorOpenedFill = 0;    // the shape's fill when the panel opened (the reference hover has its own)
+    QByteArray EditorSnapshot;      // the drawing when the panel opened: "Cancel" restores it
+    int EditorSnapshotCount = 0;
+    QFont EditorFont;               // what the font dialog starts from for a TEXT shape
+    TColor EditorFontColor = 0;
+    QLineEdit *EditA = nullptr, *EditB = nullptr, *EditC = nullptr, *EditG = nullptr;
+    QLineEdit *EditX1 = nullptr, *EditY1 = nullptr, *EditX2 = nullptr, *EditY2 = nullptr;
+    VclLabel *PrbA = nullptr, *PrbB = nullptr, *PrbC = nullptr, *PrbHorizl = nullptr, *AreaLabel = nullptr;
+    VclLabel *EditX1Lbl = nullptr, *EditY1Lbl = nullptr, *EditX2Lbl = nullptr, *EditY2Lbl = nullptr;
+    VclLabel *EquatLabel = nullptr, *EditColor1 = nullptr, *EditFillLbl = nullptr, *EditFillOnLbl = nullptr;
+    VclPanel *EditColor = nullptr, *EditFillColor = nullptr;
+    QCheckBox *FillCheck = nullptr, *Prbh = nullptr;
+    QPushButton *FontEditButt = nullptr, *EditClose = nullptr, *Update = nullptr, *EditOk = nullptr;
 
     // ---------------------------------------------------------------- drawing files and export (drawing/files.cpp)
     bool SaveDrawingFile(const QString& name);  // false: nothing written, nothing changed, and said so
