@@ -148,6 +148,7 @@ public:
     void ShowFigure();                        // drawing/carousel.cpp
     void LeftArrowClick(QObject* sender);     // drawing/carousel.cpp
     void CloseShapeEditor();                  // drawing/editor.cpp
+    void SelectShapeUnderMouse(int x, int y); // drawing/selection.cpp: a press on a handle dot
 
     // ---------------------------------------------------------------- set-up of each concern's widgets
     // Called once by the constructor, in this order, after the regions exist (buildWindow).
@@ -299,8 +300,71 @@ public:
 
     // ---------------------------------------------------------------- drawing toolbar (drawing/toolbar.cpp)
     void SelectTool(int tag);
+    void DrawButt(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void PickToolColor();
+    void GetPenColor(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void GetFillColor(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void InsertHyperbola();
+    void InsertEquilateralHyperbola();
+    void InsertParabola();
+    void EraseSelectedTool();           // tag 16
+    void StartSolvMode();               // tag 22
+    void ToggleDataMode();              // tag 23
+    bool SolvModeOn() const;            // the "Solv" caption is drawn in 36864 while it is on
+    VclButton* ToolButton(int tag) const;  // the toolbar button of a tag, nullptr when none
+    // Shows a glyph file on the button of a tag; a missing file leaves the glyph it has.
+    void ShowToolGlyph(int tag, const QString& fileName);
+    int CurrentTool = 1;                // tag + 1 of the active canvas tool
+    int PreviousTool = 1;
+    int RotateMode = 0;
+    int PointerToolUsed = 0;
+    int SolvShapeCount = 0;
+    int DataMode = 0;
+    int IntersectPending = 0;           // 1 while the intersection solver waits (intersections)
+    int HandleCode = 0;                 // handle hit by the last selection, until the release (selection)
+    TColor ColorDialogColor = 0;        // what the colour dialog shows first: the last colour chosen
+    VclButton* BitBtn17 = nullptr;      // "Solv"
+    VclButton* BitBtn21 = nullptr;      // "Data"
 
     // ---------------------------------------------------------------- canvas tools (drawing/tools.cpp)
+    void Picture11MouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void Picture11MouseMove(QObject* sender, Qt::KeyboardModifiers shift, int x, int y);
+    void Picture11MouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void ToggleCrossHair();
+    void EraseTrianglePreview();
+    void EraseHexagonPreview();
+    void StartTextTool();               // tag 19
+    void TextOkButtClick(QObject* sender);
+    void TextCancelButtClick(QObject* sender);
+    void FontButtClick(QObject* sender);
+    void EndTextEntry();
+    void DrawRubberBand(int x, int y);  // the band of CurrentTool from the press point to (x, y)
+    void setupTextTool();               // drawing/textool.cpp
+    void ShowTextMark();                // TextLabel "Text" at the text anchor, which x1, y1 take
+    // Typed text as a record field takes it: brackets as parentheses, line breaks as spaces,
+    // no byte 0xFF, ":(" as ": (" and "?" for what single-byte text cannot hold.
+    static QString InsertableText(const QString& text);
+    // Filled by the concerns that own these steps of a press or drag; unset: the step does nothing.
+    std::function<void()> OnIntersectSelectedShapes;  // intersections: one click of a Solv pair
+    std::function<void()> OnOpenShapeEditor;          // shape editor: opens for SelectedShapeKind
+    std::function<void(int, int)> OnDragSelectedShape;// selection: one drag step to (x, y)
+    int MouseButtonState = 0;           // 0 released, 1 left or middle, 2 right
+    int PressX = 0, PressY = 0;
+    bool CrossHairOn = false;
+    int CrossHairX = 0, CrossHairY = 0;
+    int BandStartX = 0, BandStartY = 0, BandEndX = 0, BandEndY = 0;
+    double PreviewRadius = 0;
+    int LastMouseX = 0;
+    int TextAnchorX = 40, TextAnchorY = 60;
+    int GlyphRestorePending = 0;
+    Qt::CursorShape CanvasCursor = Qt::CrossCursor;
+    QFont FontDialogFont;               // the font dialog's font, kept between runs
+    TColor FontDialogColor = 0;
+    VclPanel* TextFrame = nullptr;
+    QPlainTextEdit* AddText = nullptr;
+    QPushButton* TextOkButt = nullptr;
+    QPushButton* TextCancelButt = nullptr;
+    QPushButton* FontButt = nullptr;
 
     // ---------------------------------------------------------------- renderer (drawing/renderer.cpp)
     void DrawShapeList();
