@@ -226,7 +226,7 @@ bool TMainCalc1::ReadShapeEditor()
     ShapeSlots s = EditorShape;
     s.SelectedShapeKind = EditorShapeKind;
     if (const std::optional<QString> refused =
-            editor::readBack(EditorShapeKind, typed, s, Origin, records::safeFieldText, {&Quad})) {
+            editor::readBack(EditorShapeKind, typed, s, Origin, &TMainCalc1::InsertableText, {&Quad})) {
         InfoLbl->setText(*refused);
         ErrorBeep();
         return false;
