@@ -14,6 +14,29 @@ QByteArray drawing(const QByteArray& second)
 {
     return record(1, "[LINE][1][2][3][4][0][0][0][0][0][0][0][0]") + "\r\n" + record(2, second) + "\r\n" + End;
 }
+
+// The drawing board on screen with `list` drawn, the pointer tool chosen.
+TMainCalc1* board(Harness& h, const QByteArray& list, int count)
+{
+    TMainCalc1* m = h.start();
+    m->show();
+    m->SelectTool(0);
+    m->DrawingList = list;
+    m->ShapeCount = count;
+    m->FillImage(m->Picture11, m->BackgroundColor);
+    m->DrawAxisLabels();
+    m->RedrawAllShapes();
+    return m;
+}
+
+// A press on (x, y) after the pointer came there, moves through `path` with the button down, a release.
+void dragOnCanvas(TMainCalc1* m, QPoint from, const QList<QPoint>& path)
+{
+    QTest::mouseMove(m->Picture11, from);
+    QTest::mousePress(m->Picture11, Qt::LeftButton, {}, from);
+    for (const QPoint& p : path) QTest::mouseMove(m->Picture11, p);
+    QTest::mouseRelease(m->Picture11, Qt::LeftButton, {}, path.isEmpty() ? from : path.last());
+}
 }  // namespace
 
 class TestDrag : public QObject {
@@ -108,6 +131,78 @@ private slots:
         QCOMPARE(int(step.outcome), int(drag::StepOutcome::Moved));
         QCOMPARE(list, drawing(after));
         QCOMPARE(ax, 40);
+    }
+
+    // Drawn shapes taken by their dots on the real canvas and dragged with the mouse.
+    void dragOnTheCanvas_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QPoint>("dot");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<QByteArray>("after");
+        const QByteArray line = "[LINE][100][100][140][120][0][0][0][0][0][0][0][0]";
+        QTest::newRow("line by its midpoint") << line << QPoint(120, 110) << QPoint(160, 160)
+                                              << QByteArray("[LINE][140][150][180][170][0][0][0][0][0][0][0][0]");
+        QTest::newRow("line by its second end") << line << QPoint(140, 120) << QPoint(200, 50)
+                                                << QByteArray("[LINE][100][100][200][50][0][0][0][0][0][0][0][0]");
+        QTest::newRow("triangle vertex")
+            << QByteArray("[TRIANGLE][160][160][30][30][160][130][186][175][134][175][0][0]") << QPoint(160, 130)
+            << QPoint(100, 100) << QByteArray("[TRIANGLE][140][150][30][30][100][100][186][175][134][175][0][0]");
+    }
+    void dragOnTheCanvas()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QPoint, dot);
+        QFETCH(QPoint, to);
+        Harness h;
+        TMainCalc1* m = board(h, drawing(before), 2);
+        dragOnCanvas(m, dot, {dot + QPoint(5, 5), to});
+        QCOMPARE(m->SelectedShape, 2);
+        QFETCH(QByteArray, after);
+        QCOMPARE(m->DrawingList, drawing(after));
+        // Drawn where it now is: the whole-shape dot at the new midpoint or centroid.
+        RecordCut cut;
+        ShapeSlots s;
+        QVERIFY(records::cutRecord(m->DrawingList, 2, cut));
+        records::nextRecordField(cut.RecordText, cut);
+        s.SelectedShapeKind = QString::fromLatin1(cut.RecordField);
+        QVERIFY(!records::parseShapeRecord(cut, s));
+        const int mx = s.SelectedShapeKind == "LINE" ? s.ShapeX1 + (s.ShapeP1 - s.ShapeX1) / 2 : s.ShapeX1;
+        const int my = s.SelectedShapeKind == "LINE" ? s.ShapeY1 + (s.ShapeP2 - s.ShapeY1) / 2 : s.ShapeY1;
+        QCOMPARE(m->Picture11->canvas().pixel(mx, my), TColor(1114353));
+        QCOMPARE(m->DrawingBackup, QByteArray(1, char(0xFF)));  // still unsaved work
+    }
+
+    void rotateToolTurnsTheSelectedPolygon()
+    {
+        Harness h;
+        TMainCalc1* m = board(h, drawing("[HEXAGON][80][80][40][6][0][0][0][0][10][0][30][6]"), 2);
+        dragOnCanvas(m, {80, 80}, {});
+        QCOMPARE(m->SelectedShape, 2);
+        m->SelectTool(12);
+        dragOnCanvas(m, {250, 250}, {{249, 250}, {247, 250}});
+        QCOMPARE(m->DrawingList, drawing("[HEXAGON][80][80][40][6][0][0][0][0][22][0][30][6]"));
+    }
+
+    void aVanishedRecordLeavesThePicture()
+    {
+        Harness h;
+        TMainCalc1* m = board(h, drawing("[LINE][100][100][140][120][0][0][0][0][0][0][0][0]"), 2);
+        m->SelectedShape = 3;
+        const QImage before = m->Picture11->picture();
+        m->DragSelectedShape(20, 20);
+        QCOMPARE(m->Picture11->picture(), before);
+    }
+
+    void solvModeDragsNothing()
+    {
+        Harness h;
+        const QByteArray list = drawing("[LINE][100][100][140][120][0][0][0][0][0][0][0][0]");
+        TMainCalc1* m = board(h, list, 2);
+        m->SelectedShape = 2;
+        m->BitBtn17->setFontColor(36864);
+        m->DragSelectedShape(20, 20);
+        QCOMPARE(m->DrawingList, list);
     }
 
     void aSecondStepKeepsTheTruncatedBox()
