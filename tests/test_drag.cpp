@@ -32,6 +32,8 @@ TMainCalc1* board(Harness& h, const QByteArray& list, int count)
 // A press on (x, y) after the pointer came there, moves through `path` with the button down, a release.
 void dragOnCanvas(TMainCalc1* m, QPoint from, const QList<QPoint>& path)
 {
+    // The pointer comes from elsewhere: a move onto the point it is already at is no move.
+    QTest::mouseMove(m->Picture11, {5, 5});
     QTest::mouseMove(m->Picture11, from);
     QTest::mousePress(m->Picture11, Qt::LeftButton, {}, from);
     for (const QPoint& p : path) QTest::mouseMove(m->Picture11, p);

@@ -40,6 +40,48 @@ editor::Layout measuredLayout(const QString& kind, ShapeSlots& s, Measurements& 
     geometry::measureShape(kind, s, m, CanvasOrigin());
     return editor::layoutFor(kind, s, m, CanvasOrigin());
 }
+
+const QByteArray End("[\xFF]", 3);
+QByteArray record(int n, const QByteArray& fields, const QByteArray& tail = "[255][9153434][W]")
+{
+    return ":(" + QByteArray::number(n) + ")" + fields + tail + "\r\n";
+}
+// Record 1 a line far from everything, record 2 the shape under test.
+QByteArray drawing(const QByteArray& second, const QByteArray& tail = "[255][9153434][W]")
+{
+    return record(1, "[LINE][1][300][20][300][0][0][0][0][0][0][0][0]") + record(2, second, tail) + End;
+}
+const QByteArray CircleR2 = "[CIRCLE][110][120][150][160][20][20][0][0][0][0][30][0]";  // r 2 at (-3, 2)
+
+TMainCalc1* board(Harness& h, const QByteArray& list)
+{
+    TMainCalc1* m = h.start();
+    m->show();
+    m->SelectTool(0);
+    m->DrawingList = list;
+    m->ShapeCount = 2;
+    m->FillImage(m->Picture11, m->BackgroundColor);
+    m->DrawAxisLabels();
+    m->RedrawAllShapes();
+    return m;
+}
+
+// Selects the shape on its dot with a click, then opens the editor with a right press.
+void openOn(TMainCalc1* m, QPoint dot)
+{
+    // The pointer comes from elsewhere: a move onto the point it is already at is no move.
+    QTest::mouseMove(m->Picture11, {5, 5});
+    QTest::mouseMove(m->Picture11, dot);
+    QTest::mouseClick(m->Picture11, Qt::LeftButton, {}, dot);
+    QTest::mouseMove(m->Picture11, dot);
+    QTest::mouseClick(m->Picture11, Qt::RightButton, {}, dot);
+}
+
+void typeAndEnter(QLineEdit* field, const QString& text)
+{
+    field->setText(text);
+    QTest::keyClick(field, Qt::Key_Return);
+}
 }  // namespace
 
 class TestShapeEditor : public QObject {
@@ -252,6 +294,199 @@ private slots:
         QTEST(*refused, "message");
         QCOMPARE(numbersOf(s), before);
         QCOMPARE(s.ShapeText3, QString("kept"));
+    }
+
+    void rightClickOpensWithTheValuesInUnits()
+    {
+        Harness h;
+        TMainCalc1* m = board(h, drawing(CircleR2));
+        openOn(m, {130, 140});
+        QVERIFY(m->EditFrame->isVisible());
+        QCOMPARE(m->EditorShapeKind, QString("CIRCLE"));
+        QCOMPARE(m->EditX1->text(), QString("-3"));
+        QCOMPARE(m->EditY1->text(), QString("2"));
+        QCOMPARE(m->EditX2->text(), QString("2"));
+        QCOMPARE(m->EditG->text(), QString("12.566"));
+        QCOMPARE(m->EquatLabel->text(), QString("Edit Circle"));
+        QVERIFY(!m->EditY2->isVisible() && m->Prbh->isVisible() && !m->EditFillColor->isVisible());
+        // The guides: to the axes in light red, the radius in light blue.
+        Canvas& c = m->Picture11->canvas();
+        QCOMPARE(c.pixel(150, 140), TColor(12632319));
+        QCOMPARE(c.pixel(130, 152), TColor(12632319));
+        QCOMPARE(c.pixel(115, 140), TColor(16761024));
+    }
+
+    void enterAppliesAndReopens()
+    {
+        Harness h;
+        TMainCalc1* m = board(h, drawing(CircleR2));
+        openOn(m, {130, 140});
+        typeAndEnter(m->EditX2, "3");
+        QCOMPARE(m->DrawingList, drawing("[CIRCLE][100][110][160][170][30][20][-600][-600][0][0][125][0]"));
+        QVERIFY(m->EditFrame->isVisible());
+        QCOMPARE(m->EditX2->text(), QString("3"));
+        QCOMPARE(m->EditG->text(), QString("28.274"));
+        QCOMPARE(m->SelectedShape, 2);
+    }
+
+    void okKeepsAndCloses()
+    {
+        Harness h;
+        TMainCalc1* m = board(h, drawing(CircleR2));
+        openOn(m, {130, 140});
+        m->EditA->setText("2.5");
+        m->EditB->setText("1");
+        QTest::mouseClick(m->EditOk, Qt::LeftButton);
+        QCOMPARE(m->DrawingList, drawing("[CIRCLE][110][120][150][160][20][20][-400][-400][25][1][125][0]"));
+        QVERIFY(!m->EditFrame->isVisible());
+        QCOMPARE(m->SelectedShape, 0);
+        QCOMPARE(m->HoverLock, 255);
+        QVERIFY(m->ReadOut->hasFocus());
+    }
+
+    void cancelRestoresExactlyAfterRefreshes()
+    {
+        Harness h;
+        const QByteArray list = drawing(CircleR2);
+        TMainCalc1* m = board(h, list);
+        const QImage unselected = m->Picture11->picture().copy();
+        openOn(m, {130, 140});
+        typeAndEnter(m->EditX2, "3");
+        m->EditX1->setText("1");
+        QTest::mouseClick(m->Update, Qt::LeftButton);
+        QVERIFY(m->DrawingList != list);
+        QTest::mouseClick(m->EditClose, Qt::LeftButton);
+        QCOMPARE(m->DrawingList, list);
+        QCOMPARE(m->ShapeCount, 2);
+        QVERIFY(!m->EditFrame->isVisible());
+        QCOMPARE(m->SelectedShape, 0);
+        QCOMPARE(m->Picture11->picture(), unselected);
+    }
+
+    // The exit question compares with the drawing as last saved; the editor has its own copy.
+    void theEditorLeavesTheExitBaseline()
+    {
+        Harness h;
+        TMainCalc1* m = board(h, drawing(CircleR2));
+        m->SelectedShape = 2;
+        m->OpenShapeEditor("CIRCLE");
+        typeAndEnter(m->EditX2, "3");
+        QTest::mouseClick(m->EditClose, Qt::LeftButton);
+        QCOMPARE(m->DrawingList, drawing(CircleR2));
+        QCOMPARE(m->DrawingBackup, QByteArray(1, char(0xFF)));
+    }
+
+    void aRefusedValueChangesNothing()
+    {
+        Harness h;
+        const QByteArray list = drawing(CircleR2);
+        TMainCalc1* m = board(h, list);
+        openOn(m, {130, 140});
+        typeAndEnter(m->EditX2, "abc");
+        QCOMPARE(m->DrawingList, list);
+        QCOMPARE(m->InfoLbl->text(), QString("'abc' is not a valid floating point value"));
+        QCOMPARE(m->EditX2->text(), QString("abc"));
+        QVERIFY(m->EditFrame->isVisible());
+        QCOMPARE(h.platform.count("beep"), 1);
+        QTest::mouseClick(m->EditOk, Qt::LeftButton);  // refused again: the panel stays
+        QVERIFY(m->EditFrame->isVisible());
+        QCOMPARE(m->DrawingList, list);
+    }
+
+    void typedTextIsCleanedAsForANewText()
+    {
+        Harness h;
+        TMainCalc1* m = board(h, drawing("[TEXT][40][60][Hello][Arial][12][Normal][0][0][0][0][0][0]"));
+        openOn(m, {40, 60});
+        QCOMPARE(m->EditX2->text(), QString("Hello"));
+        QCOMPARE(m->EditC->text(), QString("12"));
+        QVERIFY(m->FontEditButt->isVisible());
+        typeAndEnter(m->EditX2, "a[b]:(2)" + QString(QChar(0xFF)) + QString(QChar(0x20AC)) + QChar(0xE9));
+        QCOMPARE(m->DrawingList,
+                 drawing("[TEXT][40][60][a(b): (2)?\xE9][Arial][12][Normal][0][0][0][0][0][0]"));
+    }
+
+    void fontButtonFillsStyleSizeAndColour()
+    {
+        Harness h;
+        TMainCalc1* m = board(h, drawing("[TEXT][40][60][Hello][Arial][12][Normal][0][0][0][0][0][0]"));
+        openOn(m, {40, 60});
+        QFont chosen("Arial", 16);
+        chosen.setItalic(true);
+        h.platform.fontAnswers << chosen;
+        QTest::mouseClick(m->FontEditButt, Qt::LeftButton);
+        QCOMPARE(m->EditG->text(), QString("Italic"));
+        QCOMPARE(m->EditC->text(), QString("16"));
+        QTest::mouseClick(m->EditOk, Qt::LeftButton);
+        QVERIFY(m->DrawingList.contains("[Hello][Arial][16][Italic]"));
+        QCOMPARE(m->AddText->font().pointSize(), 16);
+    }
+
+    void untickedFillStoresTheBackground()
+    {
+        Harness h;
+        TMainCalc1* m = board(h, drawing("[SQUARE][100][100][140][120][0][0][0][0][0][0][0][0]", "[255][65280][S]"));
+        openOn(m, {120, 110});
+        QVERIFY(m->FillCheck->isChecked() && m->EditFillColor->isVisible());
+        QTest::mouseClick(m->FillCheck, Qt::LeftButton);
+        QVERIFY(!m->EditFillColor->isVisible());
+        QTest::mouseClick(m->EditOk, Qt::LeftButton);
+        QCOMPARE(m->DrawingList,
+                 drawing("[SQUARE][100][100][140][120][0][0][0][0][0][0][0][0]", "[255][9153434][W]"));
+    }
+
+    // A swatch left at the background keeps the shape's own fill, whatever the reference hover did.
+    void backgroundSwatchKeepsTheOpenedFill()
+    {
+        Harness h;
+        TMainCalc1* m = board(h, drawing("[SQUARE][100][100][140][120][0][0][0][0][0][0][0][0]", "[255][65280][S]"));
+        openOn(m, {120, 110});
+        m->SavedTextColor = 12345;
+        h.platform.colorAnswers << m->BackgroundColor << TColor(16711680);
+        QTest::mouseClick(m->EditFillColor, Qt::LeftButton);
+        QTest::mouseClick(m->EditColor, Qt::LeftButton);
+        QTest::mouseClick(m->EditOk, Qt::LeftButton);
+        QCOMPARE(m->DrawingList,
+                 drawing("[SQUARE][100][100][140][120][0][0][0][0][0][0][0][0]", "[16711680][65280][S]"));
+    }
+
+    void aToolbarPressClosesAndKeepsWhatWasApplied()
+    {
+        Harness h;
+        TMainCalc1* m = board(h, drawing(CircleR2));
+        openOn(m, {130, 140});
+        typeAndEnter(m->EditX2, "3");
+        const QByteArray applied = m->DrawingList;
+        m->SelectTool(3);
+        QVERIFY(!m->EditFrame->isVisible());
+        QCOMPARE(m->DrawingList, applied);
+        QCOMPARE(m->SelectedShape, 0);
+    }
+
+    void polygonAndHyperbolaThroughThePanel()
+    {
+        Harness h;
+        TMainCalc1* m = board(h, drawing("[HEXAGON][160][160][40][40][0][0][0][0][15][0][30][6]"));
+        openOn(m, {160, 160});
+        QCOMPARE(m->EquatLabel->text(), QString("Edit Hexagon - (6 sides)"));
+        m->EditX2->setText("5");
+        typeAndEnter(m->EditY2, "8");
+        QCOMPARE(m->EquatLabel->text(), QString("Edit Octogon - (8 sides)"));
+        QVERIFY(m->DrawingList.contains("[HEXAGON][160][160][50][50][0][0][0][0][15][0][30][8]"));
+        QTest::mouseClick(m->EditOk, Qt::LeftButton);
+
+        const QByteArray hyper = drawing("[HYPER][160][160][200][100][0][0][0][0][0][0][0][0]");
+        m->DrawingList = hyper;
+        m->RedrawAllShapes();
+        openOn(m, {160, 160});
+        QCOMPARE(m->EditX2->text(), QString("2"));
+        typeAndEnter(m->EditY2, "0");
+        QCOMPARE(m->DrawingList, hyper);
+        QCOMPARE(m->InfoLbl->text(), QString(" h and p must not be 0 "));
+        // The check box turns the curve to open along x.
+        m->EditY2->setText("1");
+        QTest::mouseClick(m->Prbh, Qt::LeftButton);
+        QCOMPARE(m->DrawingList, drawing("[HYPER][160][160][200][100][0][0][0][1][0][0][0][0]"));
     }
 
     void fillColourAfterAnEdit()
