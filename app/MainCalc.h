@@ -181,12 +181,84 @@ public:
     void SaveSettings();
 
     // ---------------------------------------------------------------- calculator keypad and evaluator (app/keypad.cpp)
+    // The calculator's registers, entry, base and tape live in an engine without widgets
+    // (app/calcstate.h); these handlers pass keys to it and show what it leaves.
+    struct CalcState;
+    CalcState& calc() const;
+    void CalcButt(QObject* sender);
+    void MultButt();
+    void DivButt();
+    void PlusButt();
+    void NegButt();
+    void ProcessKey(int key);
+    void ArrangeKeypad(int base);   // shows, hides and enables the keys of a number base
+    VclButton* KeypadKey(const QString& name) const;
+    TColor ReadOutColor() const { return readOutColor_; }
+    void SetReadOutColor(TColor c);
+    VclButton* CLSButt = nullptr;     // on the keypad; its click belongs to the drawing records
+    VclButton* PlanetButt = nullptr;  // on the keypad; its click belongs to the orbit animation
+    TColor HighlightColor = 24831;
+    // Copies the widgets' state into the engine, runs one step, shows the result; an error no
+    // handler catches goes on to the default error box after what was done is shown.
+    void runCalc(const std::function<void()>& step);
+    void pullCalc();
+    void showCalc();
+    struct CalcStateDeleter {
+        void operator()(CalcState* p) const;
+    };
+    std::unique_ptr<CalcState, CalcStateDeleter> calc_;
+    TColor readOutColor_ = 16777215;
 
     // ---------------------------------------------------------------- calculation tape (app/tape.cpp)
+    void TotalStrg_Change();                // keeps the newest tape line in view
+    QString TapeText();                     // the tape as CR LF text, as the tape file holds it
+    void SetTapeText(const QString& text);  // replaces the tape (from the tape file)
+    void showTape();                        // brings the memo up to the engine's tape
+    int tapeShownLength_ = 0;               // engine tape length the memo shows
+    bool tapeSyncing_ = false;
+    bool tapeExternal_ = false;             // the memo was changed by someone else
 
     // ---------------------------------------------------------------- memories, readout check, keyboard (app/memories.cpp)
+    void CEButtClick();
+    void CLRButtClick();
+    void Mem1ButtClick() { MemoryStore(1); }
+    void Mem2ButtClick() { MemoryStore(2); }
+    void Mem3ButtClick() { MemoryStore(3); }
+    void Mem4ButtClick() { MemoryStore(4); }
+    void MR1ButtClick() { MemoryRecall(1); }
+    void MR2ButtClick() { MemoryRecall(2); }
+    void MR3ButtClick() { MemoryRecall(3); }
+    void MR4ButtClick() { MemoryRecall(4); }
+    void MemoryStore(int n);
+    void MemoryRecall(int n);
+    int ValidateReadout();                  // ReadoutError: 0 passed, 255 refused
+    void ReadOutChange();
+    bool ReadOutKeyPress(QChar key);        // false leaves the key to the edit field
+    // Memory n (1..4) as the settings file keeps it: the hint text of both its keys, which may
+    // be a hexadecimal or binary text when it was stored in those bases.
+    QString MemoryText(int n) const;
+    void SetMemoryText(int n, const QString& text);
+    void SetMemoryLit(int n, bool lit);     // store key orange, recall key blue; else black
+    VclButton* MemButt[4] = {};             // Mem1Butt..Mem4Butt
+    VclButton* MRButt[4] = {};              // MR1Butt..MR4Butt
+    VclButton* CEButt = nullptr;
+    VclButton* CLRButt = nullptr;
 
     // ---------------------------------------------------------------- number bases and bit logic (app/bases.cpp)
+    void Decimal1Click();
+    void Hexidecimal1Click();
+    void Binary1Click();
+    void EnterBaseDigit(int key);
+    void CalcFunct();
+    void AndButton();
+    void OrButt();
+    void XorButt();
+    void NorButt();
+    // The readout converted; each also leaves its text in the engine's BaseResult.
+    QString HexToDecimal();
+    QString BinaryToDecimal();
+    QString DecimalToHex();
+    void switchBase(int base);
 
     // ---------------------------------------------------------------- reference sheets (app/reference.cpp)
     static constexpr int NoRefTag = -1;  // ShownRefTag before any entry was described

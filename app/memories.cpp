@@ -1,3 +1,81 @@
-#include "app/MainCalc.h"
+#include <QKeyEvent>
 
-void TMainCalc1::setupMemories() {}
+#include "app/calcstate.h"
+
+namespace {
+// Hands the readout's typed keys to the calculator before the edit field sees them.
+class KeyFilter : public QObject {
+public:
+    KeyFilter(QObject* parent, std::function<bool(QKeyEvent*)> f) : QObject(parent), handle(std::move(f)) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        return e->type() == QEvent::KeyPress && handle(static_cast<QKeyEvent*>(e));
+    }
+    std::function<bool(QKeyEvent*)> handle;
+};
+}  // namespace
+
+void TMainCalc1::setupMemories()
+{
+    for (int i = 0; i < 4; ++i) {
+        MemButt[i] = KeypadKey(QString("Mem%1Butt").arg(i + 1));
+        MRButt[i] = KeypadKey(QString("MR%1Butt").arg(i + 1));
+        connect(MemButt[i], &QPushButton::clicked, this, [this, i] { MemoryStore(i + 1); });
+        connect(MRButt[i], &QPushButton::clicked, this, [this, i] { MemoryRecall(i + 1); });
+    }
+    CEButt = KeypadKey("CEButt");
+    CLRButt = KeypadKey("CLRButt");
+    connect(CEButt, &QPushButton::clicked, this, [this] { CEButtClick(); });
+    connect(CLRButt, &QPushButton::clicked, this, [this] { CLRButtClick(); });
+    connect(ReadOut, &QLineEdit::textChanged, this, [this] { ReadOutChange(); });
+    ReadOut->installEventFilter(new KeyFilter(this, [this](QKeyEvent* e) {
+        // Shortcuts (copy, paste, cut, select all) and editing keys without text stay with the edit field.
+        if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+        QChar key;
+        if (e->key() == Qt::Key_Backspace) key = QChar(8);
+        else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) key = QChar(13);
+        else if (!e->text().isEmpty() && e->text()[0].isPrint()) key = e->text()[0];
+        else return false;
+        return ReadOutKeyPress(key);
+    }));
+}
+
+void TMainCalc1::CEButtClick() { runCalc([&] { calc().CEButtClick(); }); }
+void TMainCalc1::CLRButtClick() { runCalc([&] { calc().CLRButtClick(); }); }
+void TMainCalc1::MemoryStore(int n) { runCalc([&] { calc().MemoryStore(n); }); }
+void TMainCalc1::MemoryRecall(int n) { runCalc([&] { calc().MemoryRecall(n); }); }
+
+int TMainCalc1::ValidateReadout()
+{
+    runCalc([&] { calc().ValidateReadout(); });
+    return calc().ReadoutError;
+}
+
+void TMainCalc1::ReadOutChange()
+{
+    // Whoever changed the text (typing, keypad, converter, reference panels), it turns white.
+    calc().ReadOutChange();
+    SetReadOutColor(calccolor::Normal);
+}
+
+bool TMainCalc1::ReadOutKeyPress(QChar key)
+{
+    bool consumed = false;
+    runCalc([&] { consumed = calc().ReadOutKeyPress(key); });
+    return consumed;
+}
+
+QString TMainCalc1::MemoryText(int n) const { return MRButt[n - 1]->toolTip(); }
+
+void TMainCalc1::SetMemoryText(int n, const QString& text)
+{
+    if (MRButt[n - 1]->toolTip() == text && MemButt[n - 1]->toolTip() == text) return;
+    MemButt[n - 1]->setToolTip(text);
+    MRButt[n - 1]->setToolTip(text);
+}
+
+void TMainCalc1::SetMemoryLit(int n, bool lit)
+{
+    setKeyFontColor(MemButt[n - 1], lit ? calccolor::MemoryStored : clr::Black);
+    setKeyFontColor(MRButt[n - 1], lit ? calccolor::MemoryRecall : clr::Black);
+}

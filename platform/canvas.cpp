@@ -125,9 +125,34 @@ private:
     int left_ = 0;
 };
 
+// Beyond this distance from the origin nothing is ever visible; far shapes are cut to it so
+// that a wild coordinate costs no more than a long line.
+constexpr int kFar = 1 << 15;
+
+int nearCoord(int v) { return std::clamp(v, -(1 << 28), 1 << 28); }
+
+// Cuts the segment to the square [lo, hi] in both axes; false when nothing is left.
+bool clipSegment(double& x0, double& y0, double& x1, double& y1, double lo, double hi)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = x1 - x0, dy = y1 - y0;
+    auto edge = [&](double p, double q) {
+        if (p == 0) return q >= 0;
+        const double r = q / p;
+        if (p < 0) { if (r > t1) return false; t0 = std::max(t0, r); }
+        else { if (r < t0) return false; t1 = std::min(t1, r); }
+        return true;
+    };
+    if (!edge(-dx, x0 - lo) || !edge(dx, hi - x0) || !edge(-dy, y0 - lo) || !edge(dy, hi - y0)) return false;
+    const double ox = x0, oy = y0;
+    x0 = ox + t0 * dx; y0 = oy + t0 * dy;
+    x1 = ox + t1 * dx; y1 = oy + t1 * dy;
+    return true;
+}
+
 // The pixels of a one-pixel line from (x0, y0) towards (x1, y1), the end pixel left out.
 template <class F>
-void bresenham(int x0, int y0, int x1, int y1, F&& plot)
+void bresenhamNear(int x0, int y0, int x1, int y1, F&& plot)
 {
     const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
     const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
@@ -138,6 +163,18 @@ void bresenham(int x0, int y0, int x1, int y1, F&& plot)
         if (e2 >= dy) { err += dy; x0 += sx; }
         if (e2 <= dx) { err += dx; y0 += sy; }
     }
+}
+
+template <class F>
+void bresenham(int x0, int y0, int x1, int y1, F&& plot)
+{
+    if (std::max({std::abs(nearCoord(x0)), std::abs(nearCoord(y0)), std::abs(nearCoord(x1)), std::abs(nearCoord(y1))}) < kFar) {
+        bresenhamNear(x0, y0, x1, y1, plot);
+        return;
+    }
+    double ax = x0, ay = y0, bx = x1, by = y1;
+    if (!clipSegment(ax, ay, bx, by, -kFar, kFar)) return;
+    bresenhamNear(int(std::lround(ax)), int(std::lround(ay)), int(std::lround(bx)), int(std::lround(by)), plot);
 }
 
 // The outline pixels of the ellipse inscribed in the inclusive box (x0, y0)-(x1, y1);
@@ -345,8 +382,10 @@ struct Box {
 };
 Box normalised(int x1, int y1, int x2, int y2)
 {
+    x1 = nearCoord(x1); y1 = nearCoord(y1); x2 = nearCoord(x2); y2 = nearCoord(y2);
     return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
 }
+bool huge(const Box& b) { return b.r - b.l > kFar || b.b - b.t > kFar; }
 
 // Points around the ellipse inscribed in the inclusive box, enough for a smooth wide stroke;
 // from parameter angle t0 over `sweep` radians, counter-clockwise on screen.
@@ -432,17 +471,21 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
     if (b.r <= b.l || b.b <= b.t) return;
     Cover c(QRect(QPoint(b.l, b.t), QPoint(b.r - 1, b.b - 1)).adjusted(-pen.width, -pen.width, pen.width, pen.width),
             image_->rect());
+    if (c.empty()) return;
+    auto fillRows = [&](int top, int bottom, int left, int right) {  // inclusive, cut to the picture
+        for (int y = std::max(top, c.box().top()); y <= std::min(bottom, c.box().bottom()); ++y) c.markSpan(y, left, right, ByFill);
+    };
     if (pen.style == PenStyle::Clear) {
         // Without an outline the filled box is one pixel smaller on the right and bottom.
-        for (int y = b.t; y < b.b - 1; ++y) c.markSpan(y, b.l, b.r - 2, ByFill);
+        fillRows(b.t, b.b - 2, b.l, b.r - 2);
     } else {
         const QVector<QPoint> corners{{b.l, b.t}, {b.r - 1, b.t}, {b.r - 1, b.b - 1}, {b.l, b.b - 1}};
         if (thinPen(pen)) {
-            for (int y = b.t + 1; y < b.b - 1; ++y) c.markSpan(y, b.l + 1, b.r - 2, ByFill);
+            fillRows(b.t + 1, b.b - 2, b.l + 1, b.r - 2);
             if (b.r - b.l == 1 && b.b - b.t == 1) c.mark(b.l, b.t, ByPen);
             else thinPath(c, corners, true, pen.style);
         } else {
-            for (int y = b.t; y < b.b; ++y) c.markSpan(y, b.l, b.r - 1, ByFill);
+            fillRows(b.t, b.b - 1, b.l, b.r - 1);
             strokePath(c, QVector<QPointF>(corners.begin(), corners.end()), true, pen.width);
         }
     }
@@ -459,7 +502,7 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2)
     Cover c(QRect(QPoint(b.l, b.t), QPoint(xr, yb)).adjusted(-pen.width, -pen.width, pen.width, pen.width),
             image_->rect());
     if (c.empty()) return;
-    if (thinPen(pen) || pen.style == PenStyle::Clear) {
+    if (!huge(b) && (thinPen(pen) || pen.style == PenStyle::Clear)) {
         // The rows of the outline give the fill: everything between a row's outermost pixels.
         const int rows = yb - b.t + 1;
         std::vector<int> lo(size_t(rows), INT32_MAX), hi(size_t(rows), INT32_MIN);
@@ -485,7 +528,7 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2)
                 const double u = rx > 0 ? (x - cx) / rx : 0, v = ry > 0 ? (y - cy) / ry : 0;
                 if (u * u + v * v <= 1.0) c.mark(x, y, ByFill);
             }
-        strokePath(c, ellipsePath(b.l, b.t, xr, yb, 0, 2 * kPi), true, pen.width);
+        if (pen.style != PenStyle::Clear) strokePath(c, ellipsePath(b.l, b.t, xr, yb, 0, 2 * kPi), true, std::max(pen.width, 1));
     }
     applyCover(image_, c, pen, brush);
 }
@@ -503,7 +546,7 @@ void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
     Cover c(QRect(QPoint(b.l, b.t), QPoint(xr, yb)).adjusted(-pen.width, -pen.width, pen.width, pen.width),
             image_->rect());
     if (c.empty()) return;
-    if (thinPen(pen)) {
+    if (thinPen(pen) && !huge(b)) {
         std::vector<QPoint> onArc;
         ellipsePixels(b.l, b.t, xr, yb, [&](int x, int y) {
             if (!c.box().contains(x, y)) return;
@@ -518,7 +561,7 @@ void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
         double t1 = std::atan2(rx * std::sin(end), ry * std::cos(end));
         double tSweep = std::fmod(t1 - t0 + 4 * kPi, 2 * kPi);
         if (sweep >= 2 * kPi) tSweep = 2 * kPi;
-        strokePath(c, ellipsePath(b.l, b.t, xr, yb, t0, tSweep), false, pen.width);
+        strokePath(c, ellipsePath(b.l, b.t, xr, yb, t0, tSweep), false, std::max(pen.width, 1));
     }
     applyCover(image_, c, pen, brush);
 }
@@ -685,7 +728,15 @@ void Canvas::draw(int x, int y, const QImage& picture)
 void Canvas::stretchDraw(const QRect& r, const QImage& picture)
 {
     if (picture.isNull() || r.width() <= 0 || r.height() <= 0 || !prepare(image_)) return;
-    // Stretching takes whole source pixels (no blending), as a bitmap stretch on the desktop does.
-    draw(r.x(), r.y(), picture.size() == r.size() ? picture
-                                                   : picture.scaled(r.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    // Each target pixel takes one whole source pixel (no blending), as a bitmap stretch on the
+    // desktop does; only the visible part of the target is visited.
+    const QImage src = picture.convertToFormat(QImage::Format_RGB32);
+    const QRect target = r.intersected(image_->rect());
+    if (target.isEmpty()) return;
+    Raster ras(image_);
+    const long long sw = src.width(), sh = src.height(), tw = r.width(), th = r.height();
+    for (int py = target.top(); py <= target.bottom(); ++py) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(src.constScanLine(int((py - r.y()) * sh / th)));
+        for (int px = target.left(); px <= target.right(); ++px) ras.at(px, py) = kOpaque | row[(px - r.x()) * sw / tw];
+    }
 }

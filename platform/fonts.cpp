@@ -1,5 +1,6 @@
 #include "platform/fonts.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <cmath>
 
@@ -23,6 +24,15 @@ constexpr FaceAlias faceAliases[] = {
 const char16_t lowerGreek[27] = u"αβχδεφγηιϕκλμνοπθρστυϖωξψζ";
 const char16_t upperGreek[27] = u"ΑΒΧΔΕΦΓΗΙϑΚΛΜΝΟΠΘΡΣΤΥςΩΞΨΖ";
 }  // namespace
+
+// Widgets that name a face directly (QFont("MS Sans Serif")) get the same faces as the
+// canvas: the substitutes are in place as soon as the application object exists.
+static void installFaceSubstitutes()
+{
+    for (const FaceAlias& a : faceAliases)
+        if (!isSymbolFont(QLatin1String(a.asked))) QFont::insertSubstitution(QLatin1String(a.asked), QLatin1String(a.family));
+}
+Q_COREAPP_STARTUP_FUNCTION(installFaceSubstitutes)
 
 QString platformFamily(const QString& name)
 {

@@ -3,13 +3,17 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPrintDialog>
+#include <QProcess>
 #include <QSoundEffect>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
@@ -53,19 +57,45 @@ void QtPlatform::playSound(const QString& wavPath)
     sound_->effect.play();
 }
 
+namespace {
+// Whether the desktop knows no program for the file's type. Unknown when the desktop cannot
+// be asked: then the opener's own answer decides.
+bool desktopHasNoHandler(const QString& file)
+{
+    const QString query = QStandardPaths::findExecutable("xdg-mime");
+    if (query.isEmpty()) return false;
+    const QString type = QMimeDatabase().mimeTypeForFile(file).name();
+    QProcess p;
+    p.start(query, {"query", "default", type});
+    if (!p.waitForFinished(3000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return false;
+    return p.readAllStandardOutput().trimmed().isEmpty();
+}
+}  // namespace
+
+bool isWebAddress(const QString& target) { return target.startsWith("http://") || target.startsWith("https://"); }
+
+QUrl shellTargetUrl(const QString& target)
+{
+    if (isWebAddress(target)) return QUrl(target);
+    // A doubled slash ("//name" from the root folder) would read as a network host in a URL.
+    return QUrl::fromLocalFile(QDir::cleanPath(QFileInfo(target).absoluteFilePath()));
+}
+
 bool QtPlatform::shellOpen(const QString& target)
 {
-    const bool isAddress = target.startsWith("http://") || target.startsWith("https://");
+    const bool isAddress = isWebAddress(target);
     if (!isAddress && !QFileInfo(target).exists()) {
-        // The desktop would stay silent on a missing file; say it as the shell would.
-        showMessage("Windows cannot find '" + target + "'. Make sure you typed the name correctly, and then try again.");
+        // The desktop would stay silent on a missing file; say it as a shell would.
+        showMessage("Cannot find '" + target + "'. Make sure you typed the name correctly, and then try again.");
         return false;
     }
-    const QUrl url = isAddress ? QUrl(target) : QUrl::fromLocalFile(target);
-    if (!QDesktopServices::openUrl(url)) {
+    auto noProgram = [&] {
         showMessage("There is no application associated with '" + target + "' to open it.");
         return false;
-    }
+    };
+    const QUrl url = shellTargetUrl(target);
+    if (!isAddress && QFileInfo(url.toLocalFile()).isFile() && desktopHasNoHandler(url.toLocalFile())) return noProgram();
+    if (!QDesktopServices::openUrl(url)) return noProgram();
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <functional>
 #include <optional>
 
@@ -96,6 +97,11 @@ public:
     int count(const QString& prefix) const;  // entries of the log starting with prefix
     QStringList messages() const;            // texts of the message boxes shown
 };
+
+// What the shell's "open" hands to the desktop: web addresses as they are, files as clean
+// absolute file URLs.
+bool isWebAddress(const QString& target);
+QUrl shellTargetUrl(const QString& target);
 
 // An error raised by a handler; it travels up to the default error box.
 struct VclError {

@@ -65,6 +65,7 @@ private slots:
     void symbolFontShowsGreek();
     void stretchDrawTakesWholePixels();
     void otherPixelFormatsAreDrawnOn();
+    void farCoordinatesAreCutNotWalked();
 };
 
 void TestCanvas::lineLeavesOutEndPixel_data()
@@ -124,6 +125,12 @@ void TestCanvas::rectangleExcludesRightAndBottom()
     c2.brush.color = clr::Green;
     c2.rectangle(30, 30, 40, 35);
     QCOMPARE(boundsOf(pixelsOf(again, clr::Green)), QRect(QPoint(30, 30), QPoint(38, 33)));
+    // A frame is one pixel of brush around the rectangle (left, top, width, height), inside unchanged.
+    c2.brush.color = clr::Purple;
+    c2.frameRect(QRect(40, 40, 6, 4));
+    QCOMPARE(pixelsOf(again, clr::Purple).size(), 2 * 6 + 2 * 2);
+    QCOMPARE(boundsOf(pixelsOf(again, clr::Purple)), QRect(40, 40, 6, 4));
+    QCOMPARE(c2.pixel(42, 42), clr::White);
 }
 
 void TestCanvas::ellipseFitsBoxAndIsSymmetric_data()
@@ -459,6 +466,7 @@ void TestCanvas::textPlacedByTopLeftCorner()
     QCOMPARE(platformFont("Arial", 12).pixelSize(), 16);
     QCOMPARE(QFontInfo(platformFont("Arial", 12)).family(), QString("Liberation Sans"));
     QCOMPARE(QFontInfo(platformFont("MS Sans Serif", 8)).family(), QString("Liberation Sans"));
+    QCOMPARE(QFontInfo(QFont("MS Sans Serif")).family(), QString("Liberation Sans"));  // widgets naming it too
 }
 
 void TestCanvas::symbolFontShowsGreek()
@@ -511,6 +519,33 @@ void TestCanvas::otherPixelFormatsAreDrawnOn()
     c.moveTo(0, 3);
     c.lineTo(10, 3);
     QCOMPARE(c.pixel(5, 3), 0x123456);
+}
+
+void TestCanvas::farCoordinatesAreCutNotWalked()
+{
+    QImage img = blank();
+    Canvas c(&img);
+    QElapsedTimer clock;
+    clock.start();
+    c.moveTo(-1000000000, 10);
+    c.lineTo(1000000000, 10);
+    for (int x = 0; x < 64; ++x) QCOMPARE(c.pixel(x, 10), clr::Black);
+    c.moveTo(32, -2000000000);
+    c.lineTo(32, 2000000000);
+    QCOMPARE(c.pixel(32, 63), clr::Black);
+    c.brush.color = clr::Red;
+    c.rectangle(-2000000000, 20, 2000000000, 30);
+    QCOMPARE(c.pixel(5, 25), clr::Red);
+    QCOMPARE(c.pixel(5, 20), clr::Black);
+    c.brush.color = clr::Lime;
+    c.ellipse(-900000000, -900000000, 900000000, 900000000);
+    QCOMPARE(c.pixel(40, 40), clr::Lime);
+    c.arc(-900000000, 0, 900000000, 60, 0, 0, 0, 0);
+    c.pen.width = 3;
+    c.polygon({{-1000000000, 0}, {1000000000, 0}, {0, 1000000000}});
+    c.stretchDraw(QRect(-100000, -100000, 1000000, 1000000), blank(2, 2, clr::Blue));
+    QCOMPARE(c.pixel(63, 63), clr::Blue);
+    QVERIFY(clock.elapsed() < 5000);
 }
 
 int main(int argc, char** argv)

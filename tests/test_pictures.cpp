@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
@@ -39,6 +40,7 @@ class TestPictures : public QObject {
 private slots:
     void init() { QVERIFY(dir.isValid()); }
     void jpegRoundTripIsBaseline();
+    void greyJpegFromElsewhereLoads();
     void brokenPicturesReportAnError_data();
     void brokenPicturesReportAnError();
     void bmpIsTrue24Bit();
@@ -73,6 +75,18 @@ void TestPictures::jpegRoundTripIsBaseline()
     QVERIFY(saveJpeg(blocks(200, 200), dir.filePath("q90.jpg"), 90));
     QVERIFY(saveJpeg(blocks(200, 200), dir.filePath("q20.jpg"), 20));
     QVERIFY(QFileInfo(dir.filePath("q20.jpg")).size() < QFileInfo(dir.filePath("q90.jpg")).size());
+}
+
+void TestPictures::greyJpegFromElsewhereLoads()
+{
+    if (!QImageWriter::supportedImageFormats().contains("jpeg")) QSKIP("no second JPEG writer to make the file");
+    QImage grey(16, 8, QImage::Format_Grayscale8);
+    grey.fill(100);
+    const QString path = dir.filePath("grey.jpg");
+    QVERIFY(grey.save(path, "JPEG", 95));
+    const QImage back = loadPicture(path);
+    QCOMPARE(back.size(), QSize(16, 8));
+    QVERIFY(near(back.pixel(5, 5), qRgb(100, 100, 100), 3));
 }
 
 void TestPictures::brokenPicturesReportAnError_data()

@@ -1,0 +1,386 @@
+// The calculator engine driven by key sequences, without any window.
+#include <QtTest>
+
+#include "app/core/calc_engine.h"
+
+namespace {
+// Runs a key sequence: tokens separated by blanks. Numbers (and hex or bit strings in those
+// bases) are typed digit by digit on the keypad; "k:..." types characters into the readout
+// ('#' Enter, '<' Backspace); "R:text" puts a text into the readout as an edit would.
+// Returns the errors that would reach the default error box, joined by " | ".
+QString drive(CalcEngine& e, const QString& keys)
+{
+    using namespace calckey;
+    static const QHash<QString, int> named = {
+        {".", Point}, {"Inv", Inv}, {"Sin", Sin}, {"Cos", Cos}, {"Tan", Tan}, {"Sqrt", Sqrt}, {"Root", NthRoot},
+        {"Sq", Square}, {"Pow", Power}, {"Log", Log}, {"Exp", Exp}, {"1/x", Recip}, {"+/-", Negate}, {"Ln", Ln},
+        {"%", Percent}, {"Pi", Pi}, {"BS", Backspace}};
+    QStringList errors;
+    for (const QString& tok : keys.split(' ', Qt::SkipEmptyParts)) {
+        try {
+            if (tok.startsWith("R:")) {
+                e.Readout = tok.mid(2);
+                e.ReadOutChange();
+            } else if (tok.startsWith("k:")) {
+                for (QChar c : tok.mid(2)) e.ReadOutKeyPress(c == '#' ? QChar(13) : c == '<' ? QChar(8) : c);
+            } else if (tok == "+") e.PlusButt();
+            else if (tok == "-") e.NegButt();
+            else if (tok == "x") e.MultButt();
+            else if (tok == "/") e.DivButt();
+            else if (tok == "=") e.CalcBase == DecimalBase ? e.CalcButt(Equals) : e.CalcFunct();
+            else if (tok == "CE") e.CEButtClick();
+            else if (tok == "CLR") e.CLRButtClick();
+            else if (tok.startsWith("MS")) e.MemoryStore(tok.mid(2).toInt());
+            else if (tok.startsWith("MR")) e.MemoryRecall(tok.mid(2).toInt());
+            else if (tok == "DEC") e.SwitchBase(DecimalBase);
+            else if (tok == "HEX") e.SwitchBase(HexBase);
+            else if (tok == "BIN") e.SwitchBase(BinaryBase);
+            else if (tok == "AND" || tok == "OR" || tok == "XOR" || tok == "NOR") e.LogicKey(tok);
+            else if (named.contains(tok)) e.CalcButt(named[tok]);
+            else
+                for (QChar c : tok) e.CalcButt(c == '.' ? Point : QString(c).toInt(nullptr, 16));
+        } catch (const CalcFailure& f) {
+            errors << f.message;
+        }
+    }
+    return errors.join(" | ");
+}
+
+const QString CR = "\r\n";
+}  // namespace
+
+class TestCalcEngine : public QObject {
+    Q_OBJECT
+private slots:
+    // Readout and tape after a sequence in decimal mode.
+    void decimal_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("readout");
+        QTest::addColumn<QString>("tape");
+        QTest::newRow("add") << "5 + 3 =" << "8" << "5 + 3 = 8" + CR;
+        QTest::newRow("left to right") << "2 + 3 x 4 =" << "20" << "2 + 3 = 5" + CR + "5 x 4 = 20" + CR;
+        QTest::newRow("function completes pending") << "5 + 9 Sqrt" << "3.74165738677394"
+                                                   << "5 + 9 = 14" + CR + "Sqrt(14) = 3.74165738677394" + CR;
+        QTest::newRow("divide") << "12 / 4 =" << "3" << "12 / 4 = 3" + CR;
+        QTest::newRow("zero operand adds") << "5 + 0 =" << "5" << "5 + 0 = 5" + CR;
+        QTest::newRow("zero operand multiplies") << "5 x 0 =" << "0" << "5 x 0 = 0" + CR;
+        QTest::newRow("result zero chains") << "3 - 3 + 4 =" << "4" << "3 - 3 = 0" + CR + "0 + 4 = 4" + CR;
+        QTest::newRow("cos of zero") << "0 Cos" << "1" << "Cos(0) = 1" + CR;
+        QTest::newRow("power") << "2 Pow 10 =" << "1024" << "( 2^10 ) = 1024" + CR;
+        QTest::newRow("nth root") << "8 Root 3 =" << "2" << "Sqrt(8)^3 = 2" + CR;
+        QTest::newRow("nth root line") << "27 Root 3 =" << "3" << "Sqrt(27)^3 = 3" + CR;
+        QTest::newRow("power chains") << "2 Pow 3 + 1 =" << "9" << "( 2^3 ) = 8" + CR + "8 + 1 = 9" + CR;
+        QTest::newRow("square") << "3 Sq" << "9" << "( 3^2 ) = 9" + CR;
+        QTest::newRow("log") << "100 Log" << "2" << "Log(100) = 2" + CR;
+        QTest::newRow("log of one") << "1 Log" << "0" << "Log(1) = 0" + CR;
+        QTest::newRow("exact ln") << "10 Ln" << "2.30258509299405" << "Ln(10) = 2.30258509299405" + CR;
+        QTest::newRow("ln of zero ignored") << "0 Ln" << "0" << "";
+        QTest::newRow("percent") << "50 %" << "0.5" << "%( 50 ) = 0.5" + CR;
+        QTest::newRow("reciprocal") << "4 1/x" << "0.25" << "1/4 = 0.25" + CR;
+        QTest::newRow("sin") << "30 Sin" << "0.5" << "Sin(30) = 0.5" + CR;
+        QTest::newRow("cos quarter turn") << "90 Cos" << "0" << "Cos(90) = 0" + CR;
+        QTest::newRow("sin half turn") << "180 Sin" << "0" << "Sin(180) = 0" + CR;
+        QTest::newRow("tan") << "45 Tan" << "1" << "Tan(45) = 1" + CR;
+        QTest::newRow("tan half turn") << "180 Tan" << "0" << "Tan(180) = 0" + CR;
+        QTest::newRow("arcsin") << "0.5 Inv Sin" << "30" << "Inv-Sin(0.5) = 30" + CR;
+        QTest::newRow("arccos of zero") << "0 Inv Cos" << "90" << "Inv-Cos(0) = 90" + CR;
+        QTest::newRow("arctan") << "1 Inv Tan" << "45" << "Inv-Tan(1) = 45" + CR;
+        QTest::newRow("inv not on root, not kept")
+            << "Inv 9 Sqrt 30 Sin" << "0.5" << "Sqrt(9) = 3" + CR + "Sin(30) = 0.5" + CR;
+        QTest::newRow("inv before operator keeps pending") << "5 + 3 Inv x 2 =" << "16"
+                                                          << "5 + 3 = 8" + CR + "8 x 2 = 16" + CR;
+        QTest::newRow("operator replaced") << "5 + x 3 =" << "15" << "5 * 3 = 15" + CR;
+        QTest::newRow("operator replaced unfinished") << "5 + x" << "5" << "5 * ";
+        QTest::newRow("continue from result") << "5 + 3 = + 2 =" << "10" << "5 + 3 = 8" + CR + "8 + 2 = 10" + CR;
+        QTest::newRow("repeated equals") << "5 + 3 = =" << "8" << "5 + 3 = 8" + CR;
+        QTest::newRow("equals alone ends entry") << "7 = 1" << "1" << "";
+        QTest::newRow("equals alone then operator") << "5 + 3 = 7 = + 1 =" << "8" << "5 + 3 = 8" + CR + "7 + 1 = 8" + CR;
+        QTest::newRow("backspace then operator") << "5 + 3 4 BS x" << "8" << "5 + 3 = 8" + CR + "8 x ";
+        QTest::newRow("second calculation") << "2 Pow 3 = 5 + 1 =" << "6" << "( 2^3 ) = 8" + CR + "5 + 1 = 6" + CR;
+        QTest::newRow("pi") << "Pi" << "3.14159265358979" << "";
+        QTest::newRow("backspace") << "1 2 3 BS" << "12" << "";
+        QTest::newRow("backspace to zero") << "1 2 3 BS BS BS BS" << "0" << "";
+        QTest::newRow("backspace keeps no lone sign") << "5 +/- BS 3" << "3" << "";
+        QTest::newRow("no leading zero") << "0 5" << "5" << "";
+        QTest::newRow("second point refused") << "1 . 2 . 3" << "1.23" << "";
+        QTest::newRow("point after pi refused") << "Pi . 1" << "3.141592653589791" << "";
+        QTest::newRow("point after backspaced result") << "1.5 + 2 = BS . 5" << "3.5" << "1.5 + 2 = 3.5" + CR;
+        QTest::newRow("point starts 0.") << ". 5 + 1 =" << "1.5" << "0.5 + 1 = 1.5" + CR;
+        QTest::newRow("exp") << "5 Exp 3" << "5E-3" << "";
+        QTest::newRow("exp sign") << "5 Exp 3 +/-" << "5E+3" << "";
+        QTest::newRow("exp sign back") << "5 Exp 3 +/- +/-" << "5E-3" << "";
+        QTest::newRow("exp once") << "5 Exp 3 Exp" << "5E-3" << "";
+        QTest::newRow("exp backspace") << "5 Exp BS" << "5" << "";
+        QTest::newRow("exp recalled over") << "2 5 MS1 CLR 5 Exp MR1 BS" << "2" << "";
+        QTest::newRow("exp evaluates") << "5 Exp 3 x 2 =" << "0.01" << "0.005 x 2 = 0.01" + CR;
+        QTest::newRow("no exp on exponent result") << "R:1E15 Exp" << "1E15" << "";
+        QTest::newRow("negate") << "4 +/- + 1 =" << "-3" << "-4 + 1 = -3" + CR;
+        QTest::newRow("ce keeps pending") << "5 + 3 CE 4 =" << "9" << "5 + 4 = 9" + CR;
+        QTest::newRow("clr") << "5 + 3 = CLR" << "0" << "";
+        QTest::newRow("clr drops pending") << "5 + CLR 3 =" << "3" << "";
+        QTest::newRow("chained result rounded to its text") << "1 / 3 x 3 =" << "0.999999999999999"
+                                                            << "1 / 3 = 0.333333333333333" + CR +
+                                                                   "0.333333333333333 x 3 = 0.999999999999999" + CR;
+        QTest::newRow("keyboard") << "k:2*3#" << "6" << "2 x 3 = 6" + CR;
+        QTest::newRow("keyboard subtract") << "k:9-4#" << "5" << "9 - 4 = 5" + CR;
+        QTest::newRow("keyboard backspace") << "k:123<" << "12" << "";
+        QTest::newRow("keyboard letters ignored") << "k:7eE" << "7" << "";
+        QTest::newRow("keyboard point") << "k:1.5/.5#" << "3" << "1.5 / 0.5 = 3" + CR;
+        QTest::newRow("recall continues entry") << "1 2 MS1 CLR 3 + MR1 =" << "15" << "3 + 12 = 15" + CR;
+    }
+    void decimal()
+    {
+        QFETCH(QString, keys);
+        CalcEngine e;
+        QCOMPARE(drive(e, keys), QString());
+        QTEST(e.Readout, "readout");
+        QTEST(e.Tape(), "tape");
+    }
+
+    // Errors: message line, colour, beeps and message boxes, and what reaches the error box.
+    void errors_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("readout");
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<QString>("info");
+        QTest::addColumn<QString>("effects");
+        QTest::addColumn<int>("colour");
+        QTest::addColumn<QString>("failure");
+        const int pink = calccolor::Refused, white = calccolor::Normal;
+        const QString beep = "beep";
+        QTest::newRow("root of negative") << "4 +/- Sqrt" << "-4" << "" << "**** Calculator Error ****" << beep << pink << "";
+        QTest::newRow("nth root of negative") << "8 +/- Root" << "-8" << "" << "**** Calculator Error ****" << beep << pink << "";
+        QTest::newRow("log of zero") << "0 Log" << "0" << "" << "Calculation function Error  Value illegal" << beep << pink << "";
+        QTest::newRow("log of negative, no line") << "5 +/- Log" << "-5" << ""
+                                                 << "Calculation function Error  Value illegal" << beep << pink << "";
+        QTest::newRow("arcsin above one") << "2 Inv Sin" << "2" << "" << "ArcSin function Error  Value must be 1 or less"
+                                          << beep << pink << "";
+        QTest::newRow("arccos above one") << "2 Inv Cos" << "2" << "" << "ArcCos function Error  Value must be 1 or less "
+                                          << beep << pink << "";
+        QTest::newRow("divide by zero") << "5 / 0.0 =" << "5" << "" << ""
+                                        << "beep|message:An divide by zero error occurred during calculation" << white << "";
+        QTest::newRow("divide by zero chained") << "5 / 0 + 2 =" << "7" << "5 + 2 = 7" + CR << ""
+                                                << "beep|message:An divide by zero error occurred during calculation" << white << "";
+        QTest::newRow("power overflow") << "10 Pow 400 =" << "10" << "" << ""
+                                        << "beep|message:An Overflow error occurred during calculation. Number 10^400 is too large"
+                                        << white << "";
+        QTest::newRow("reciprocal of zero") << "0 1/x" << "0" << "" << "" << "" << white << "Floating point division by zero";
+        QTest::newRow("square overflow") << "R:1E200 Sq" << "1E200" << "" << "" << "" << white << "Floating point overflow";
+        QTest::newRow("product overflow stays pending") << "R:1E200 x R:1E200 = R:2 =" << "2E200" << "1E200 x 2 = 2E200" + CR
+                                                        << "" << "" << white << "Floating point overflow";
+        QTest::newRow("ln of negative") << "9 +/- Ln" << "-9" << "" << "" << "" << white << "Invalid floating point operation";
+        QTest::newRow("arcsin below minus one") << "2 +/- Inv Sin" << "-2" << "" << "" << "" << white
+                                                << "Invalid floating point operation";
+        QTest::newRow("readout not a number") << "5 Exp +" << "5E-" << "" << "" << "" << white
+                                              << "'5E-' is not a valid floating point value";
+        QTest::newRow("bad operand changes nothing") << "5 + R:5E- x R:3 =" << "8" << "5 + 3 = 8" + CR << "" << "" << white
+                                                     << "'5E-' is not a valid floating point value";
+        QTest::newRow("illegal character") << "R:1.2.3 4" << "1.2.3" << "" << "Illegal charactor \" . \" found in Readout"
+                                           << beep << pink << "";
+        QTest::newRow("awaiting exponent") << "2 Pow" << "2" << "" << "" << "" << int(calccolor::AwaitingN) << "";
+        QTest::newRow("aqua until the text changes") << "2 Pow 1" << "1" << "" << "" << "" << white << "";
+    }
+    void errors()
+    {
+        QFETCH(QString, keys);
+        CalcEngine e;
+        QTEST(drive(e, keys), "failure");
+        QTEST(e.Readout, "readout");
+        QTEST(e.Tape(), "tape");
+        QTEST(e.Info, "info");
+        QTEST(e.Effects.join('|'), "effects");
+        QTEST(int(e.ReadoutColor), "colour");
+    }
+
+    // What stays of the state after an error.
+    void errorStates()
+    {
+        CalcEngine e;
+        drive(e, "2 Inv Sin");
+        QVERIFY(e.InverseOn);  // the shift stays on after a domain error
+        QCOMPARE(e.FocusRequest, CalcEngine::FocusAll);
+        drive(e, "R:0.5 Sin");
+        QCOMPARE(e.Readout, QString("30"));
+        QVERIFY(!e.InverseOn);
+
+        CalcEngine f;
+        drive(f, "4 +/- Sqrt");
+        QCOMPARE(f.FocusRequest, CalcEngine::FocusFirstChar);
+
+        CalcEngine g;
+        drive(g, "R:1.2.3 4");
+        QCOMPARE(g.FocusRequest, CalcEngine::FocusChar);
+        QCOMPARE(g.FocusPos, 3);
+        QCOMPARE(g.ReadoutError, 255);
+    }
+
+    void readoutCheck_data()
+    {
+        QTest::addColumn<int>("base");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("bad");  // -1 passes
+        QTest::newRow("two points") << 0 << "1.2.3" << 3;
+        QTest::newRow("exponent") << 0 << "-5E-3" << -1;
+        QTest::newRow("plus exponent") << 0 << "5E+3" << -1;
+        QTest::newRow("unfinished exponent passes") << 0 << "5E-" << -1;
+        QTest::newRow("minus inside") << 0 << "5-3" << 1;
+        QTest::newRow("plus not after E") << 0 << "5+3" << 1;
+        QTest::newRow("leading E") << 0 << "E5" << 0;
+        QTest::newRow("double minus") << 0 << "--5" << 1;
+        QTest::newRow("second E") << 0 << "1E5E" << 3;
+        QTest::newRow("lower e") << 0 << "5e3" << 1;
+        QTest::newRow("blank") << 0 << "1 2" << 1;
+        QTest::newRow("empty") << 0 << "" << -1;
+        QTest::newRow("binary") << 2 << "1021" << 2;
+        QTest::newRow("hex lower case") << 1 << "1f" << 1;
+        QTest::newRow("hex") << 1 << "09AF" << -1;
+    }
+    void readoutCheck()
+    {
+        QFETCH(int, base);
+        QFETCH(QString, text);
+        QFETCH(int, bad);
+        CalcEngine e;
+        e.CalcBase = base;
+        e.Readout = text;
+        QCOMPARE(e.ValidateReadout(), bad < 0);
+        if (bad >= 0) {
+            QCOMPARE(e.FocusPos, bad);
+            QCOMPARE(e.Info, QString("Illegal charactor \" %1 \" found in Readout").arg(text[bad]));
+            QCOMPARE(e.Effects, QStringList{"beep"});
+        }
+    }
+
+    void memories()
+    {
+        CalcEngine e;
+        drive(e, "12.5 MS1 CLR MR1");
+        QCOMPARE(e.Readout, QString("12.5"));
+        QCOMPARE(e.Memory[0], QString("12.5"));
+        QVERIFY(e.MemoryLit[0]);
+
+        drive(e, "CLR MS2 7 MR2");
+        QCOMPARE(e.Memory[1], QString("0"));
+        QVERIFY(!e.MemoryLit[1]);
+        QCOMPARE(e.Readout, QString("7"));
+
+        drive(e, "R: MS3");
+        QCOMPARE(e.Readout, QString("0"));
+        QCOMPARE(e.Memory[2], QString());
+        QVERIFY(!e.MemoryLit[2]);
+        drive(e, "MR3");
+        QCOMPARE(e.Readout, QString());
+
+        // In another base the memory keeps the text shown.
+        drive(e, "CLR 255 HEX MS4 DEC");
+        QCOMPARE(e.Memory[3], QString("FF"));
+        QVERIFY(e.MemoryLit[3]);
+    }
+
+    void bases_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("readout");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("to hex") << "255 HEX" << "FF" << "";
+        QTest::newRow("to binary 8") << "255 HEX BIN" << "11111111" << "";
+        QTest::newRow("back to decimal") << "255 HEX BIN DEC" << "255" << "";
+        QTest::newRow("binary 16") << "256 BIN" << "0000000100000000" << "";
+        QTest::newRow("binary 32") << "65536 BIN" << "00000000000000010000000000000000" << "";
+        QTest::newRow("rounded half to even") << "2.5 BIN" << "00000010" << "";
+        QTest::newRow("rounded half up to even") << "3.5 BIN" << "00000100" << "";
+        QTest::newRow("hex truncates") << "2.5 HEX" << "2" << "";
+        QTest::newRow("negative hex") << "1 +/- HEX" << "FFFFFFFF" << "";
+        QTest::newRow("negative hex back") << "1 +/- HEX DEC" << "-1" << "";
+        QTest::newRow("negative binary all bits") << "1 +/- BIN" << QString(32, '1') << "";
+        QTest::newRow("negative binary back") << "1 +/- BIN DEC" << "-1" << "";
+        QTest::newRow("negative binary to hex") << "2 +/- BIN HEX" << "FFFFFFFE" << "";
+        QTest::newRow("hex to binary negative") << "HEX FFFFFFFF BIN" << QString(32, '1') << "";
+        QTest::newRow("zero stays") << "BIN" << "0" << "";
+        QTest::newRow("empty counts as zero") << "R: BIN" << "0" << "";
+        QTest::newRow("same mode converts nothing") << "HEX 1F HEX" << "1F" << "";
+        QTest::newRow("binary too large") << "R:1E20 BIN" << "1E20" << "Integer overflow";
+        QTest::newRow("hex of non-number") << "5 Exp HEX" << "5E-" << "'5E-' is not a valid floating point value";
+        QTest::newRow("hex beyond 64 bits") << "R:1E20 HEX" << "1E20" << "Invalid floating point operation";
+        QTest::newRow("hex add") << "HEX FF + 1 =" << "100" << "";
+        QTest::newRow("hex divide") << "HEX 7 / 2 =" << "3" << "";
+        QTest::newRow("hex wraps below") << "HEX 0 - 1 =" << "FFFFFFFF" << "";
+        QTest::newRow("hex wraps above") << "HEX 7FFFFFFF + 1 =" << "80000000" << "";
+        QTest::newRow("hex multiply wraps") << "HEX 80000000 x 2 =" << "0" << "";
+        QTest::newRow("hex equals alone") << "HEX 5 =" << "5" << "";
+        QTest::newRow("hex second equals") << "HEX 5 + 1 = =" << "6" << "";
+        QTest::newRow("hex divide by zero") << "HEX 5 / 0 =" << "0" << "Division by zero";
+        QTest::newRow("hex overflow divide") << "HEX 80000000 / FFFFFFFF =" << "FFFFFFFF" << "Integer overflow";
+        QTest::newRow("hex keyboard") << "HEX k:ff+1 =" << "100" << "";
+        QTest::newRow("hex keyboard ignores enter") << "HEX k:a#" << "A" << "";
+        QTest::newRow("binary keyboard") << "BIN k:1021" << "101" << "";
+        QTest::newRow("and") << "BIN 1100 AND 1010 =" << "1000" << "";
+        QTest::newRow("or") << "BIN 1100 OR 1010 =" << "1110" << "";
+        QTest::newRow("xor") << "BIN 1100 XOR 1010 =" << "0110" << "";
+        QTest::newRow("nor") << "BIN 1100 NOR 1010 =" << "0001" << "";
+        QTest::newRow("and aligned right") << "BIN 1100 AND 11 =" << "0000" << "";
+        QTest::newRow("or widens") << "BIN 1 OR 1000 =" << "1001" << "";
+        QTest::newRow("xor short") << "BIN 101 XOR 11 =" << "110" << "";
+        QTest::newRow("second operand zero") << "BIN 1100 OR 0 =" << "1100" << "";
+        QTest::newRow("nor with zero") << "BIN 10 NOR 0 =" << "01" << "";
+        QTest::newRow("equals again") << "BIN 1100 AND 1010 = =" << "1000" << "";
+        QTest::newRow("binary backspace") << "BIN 101 BS BS BS" << "0" << "";
+    }
+    void bases()
+    {
+        QFETCH(QString, keys);
+        CalcEngine e;
+        QTEST(drive(e, keys), "failure");
+        QTEST(e.Readout, "readout");
+    }
+
+    void baseState()
+    {
+        CalcEngine e;
+        drive(e, "R:1E20 BIN");
+        QCOMPARE(e.CalcBase, int(DecimalBase));  // a failed switch keeps the base
+
+        CalcEngine h;
+        drive(h, "HEX FF +");
+        QCOMPARE(h.Info, QString("255"));
+        QCOMPARE(h.PendingHexOp, QString("+"));
+        drive(h, "1");
+        QCOMPARE(h.Readout, QString("1"));
+        drive(h, "/ 0 =");
+        QCOMPARE(h.PendingHexOp, QString("/"));  // a refused division stays pending
+        QCOMPARE(h.Readout, QString("0"));
+
+        CalcEngine b;
+        drive(b, "BIN 1100 AND 1010 =");
+        QCOMPARE(b.LogicOperandLength, 4);
+        // A decimal operation in between leaves the hexadecimal one alone.
+        CalcEngine m;
+        drive(m, "HEX 2 + DEC 5 + HEX 3 =");
+        QCOMPARE(m.Readout, QString("5"));
+    }
+
+    // The tape reports what the memo must change: only the end, never the whole text.
+    void tapeChanges()
+    {
+        CalcEngine e;
+        e.SetTape("old" + CR);
+        QCOMPARE(e.takeTapeChange().rebuild, true);
+        drive(e, "5 +");
+        auto c = e.takeTapeChange();
+        QCOMPARE(c.kept, 5);
+        QVERIFY(!c.rebuild);
+        drive(e, "x");  // replaces the unfinished line
+        c = e.takeTapeChange();
+        QCOMPARE(c.kept, 5);
+        QVERIFY(!c.rebuild);
+        QCOMPARE(e.Tape(), "old" + CR + "5 * ");
+        drive(e, "CLR");
+        QVERIFY(e.takeTapeChange().rebuild);
+        QCOMPARE(e.Tape(), QString());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestCalcEngine)
+#include "test_calc_engine.moc"
