@@ -554,8 +554,44 @@ public:
     rendermath::CurveCache Curves;       // conic pixels by their record fields
 
     // ---------------------------------------------------------------- selection and dragging (drawing/selection.cpp)
+    void HitTestShapes();                 // the search at (PressX, PressY); also for the intersections
+    void DragSelectedShape(int x, int y); // one drag step while the left button is down
+    std::optional<double> FieldToFloat() const;  // Cut.RecordField as a real; nothing when it is no number
+    int EndPointFlag = 0;                 // with HandleCode 0: 0 the (x1, y1) end, 1 the (p1, p2) end
+    int DragBoxWidth = 0, DragBoxHeight = 0;  // box extents a midpoint drag keeps
+    double SolveX1 = 0, SolveY1 = 0, SolveX2 = 0, SolveY2 = 0, SolveP3 = 0;  // the hit record, pixels
+    double SolveRadius = 0;               // half its box width, units
 
     // ---------------------------------------------------------------- shape editor (drawing/editor.cpp)
+    void OpenShapeEditor(const QString& kind);
+    bool ReadShapeEditor();         // false: a value was refused (said in InfoLbl); nothing changed
+    void ApplyShapeEditor();        // "Refresh", Enter in a field, "Prbh"
+    void UpdateClick();
+    void EditBoxCR();
+    void PrbhClick();
+    void EditOkClick();
+    void EditCloseClick();
+    void ChangePen();
+    void ChangeFill();
+    void FillCheckMouseUp();
+    void FontEditButtClick();
+    void ClearShapeParams();        // p3..p6 and q1..q4 of the slots to 0
+    void DrawEditorGuides(const QString& kind);
+    QString EditorShapeKind;        // the kind the panel shows
+    ShapeSlots EditorShape;         // the record as the panel holds it, whatever redraws do to Shape
+    TColor EditorOpenedFill = 0;    // the shape's fill when the panel opened (the reference hover has its own)
+    QByteArray EditorSnapshot;      // the drawing when the panel opened: "Cancel" restores it
+    int EditorSnapshotCount = 0;
+    QFont EditorFont;               // what the font dialog starts from for a TEXT shape
+    TColor EditorFontColor = 0;
+    QLineEdit *EditA = nullptr, *EditB = nullptr, *EditC = nullptr, *EditG = nullptr;
+    QLineEdit *EditX1 = nullptr, *EditY1 = nullptr, *EditX2 = nullptr, *EditY2 = nullptr;
+    VclLabel *PrbA = nullptr, *PrbB = nullptr, *PrbC = nullptr, *PrbHorizl = nullptr, *AreaLabel = nullptr;
+    VclLabel *EditX1Lbl = nullptr, *EditY1Lbl = nullptr, *EditX2Lbl = nullptr, *EditY2Lbl = nullptr;
+    VclLabel *EquatLabel = nullptr, *EditColor1 = nullptr, *EditFillLbl = nullptr, *EditFillOnLbl = nullptr;
+    VclPanel *EditColor = nullptr, *EditFillColor = nullptr;
+    QCheckBox *FillCheck = nullptr, *Prbh = nullptr;
+    QPushButton *FontEditButt = nullptr, *EditClose = nullptr, *Update = nullptr, *EditOk = nullptr;
 
     // ---------------------------------------------------------------- drawing files and export (drawing/files.cpp)
     bool SaveDrawingFile(const QString& name);  // false: nothing written, nothing changed, and said so

@@ -1,4 +1,98 @@
-#include "app/MainCalc.h"
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
-void TMainCalc1::setupSelection() {}
-void TMainCalc1::SelectShapeUnderMouse(int, int) {}
+#include "app/MainCalc.h"
+#include "app/core/numtext.h"
+#include "drawing/core/drag.h"
+#include "drawing/core/hit_test.h"
+
+namespace {
+// The status memo may be any text widget.
+void setStatus(QWidget* w, const QString& text)
+{
+    if (auto* e = qobject_cast<QPlainTextEdit*>(w)) e->setPlainText(text);
+    else if (auto* l = qobject_cast<QLineEdit*>(w)) l->setText(text);
+    else if (auto* b = qobject_cast<QLabel*>(w)) b->setText(text);
+}
+}  // namespace
+
+void TMainCalc1::setupSelection()
+{
+    OnDragSelectedShape = [this](int x, int y) { DragSelectedShape(x, y); };
+    OnOpenShapeEditor = [this] { OpenShapeEditor(Shape.SelectedShapeKind); };
+}
+
+void TMainCalc1::SelectShapeUnderMouse(int x, int y)
+{
+    if (IntersectPending == 1) return;
+    PressX = x;
+    PressY = y;
+    HitTestShapes();
+}
+
+std::optional<double> TMainCalc1::FieldToFloat() const { return textToFloat(QString::fromLatin1(Cut.RecordField)); }
+
+void TMainCalc1::HitTestShapes()
+{
+    SelectedShape = 0;
+    QFont memoFont = TotalStrg2->font();
+    memoFont.setPointSize(8);
+    TotalStrg2->setFont(memoFont);
+    const selection::HitResult r = selection::hitTest(DrawingList, PressX, PressY, Shape);
+    if (r.examined > 0) TotalStrg2->clear();
+    if (r.error) InfoLbl->setText(*r.error);
+    const QString& kind = Shape.SelectedShapeKind;
+    if (r.selectedShape > 0) {
+        HandleCode = r.handle.code;
+        EndPointFlag = r.handle.endPointFlag;
+        if (r.boxMidpoint) {
+            DragBoxWidth = r.dragBoxWidth;
+            DragBoxHeight = r.dragBoxHeight;
+        }
+        if (kind == shapekind::Text) {
+            if (TextFrame) TextFrame->hide();
+            TextLabel->hide();
+        }
+        if (kind == shapekind::Line) AppendToMemo(TotalStrg2, selection::linePrompt(Shape));
+        MeasureShape(kind);
+        SolveX1 = Shape.ShapeX1, SolveY1 = Shape.ShapeY1;
+        SolveX2 = Shape.ShapeP1, SolveY2 = Shape.ShapeP2;
+        SolveP3 = Shape.ShapeP3;
+        SolveRadius = std::abs(Shape.ShapeP1 - Shape.ShapeX1) / 20.0;
+        SelectedShape = r.selectedShape;
+        setStatus(findChild<QWidget*>("ImagesEdit"), kind.toLower());
+        DescribeSelectedShape();
+    } else {
+        setStatus(findChild<QWidget*>("ImagesEdit"), "Not Editing");
+        TotalStrg2->hide();
+    }
+    ReadOut->setFocus();
+}
+
+void TMainCalc1::DragSelectedShape(int x, int y)
+{
+    if (SelectedShape == 0 || SolvModeOn()) return;
+    // A record that is gone leaves the picture as it is.
+    if (drawinglist::findRecord(DrawingList, SelectedShape) < 0) return;
+    const QString fillMode = Shape.FillMode;
+    Canvas& c = Picture11->canvas();
+    const TColor pen = c.pen.color;
+    const int count = ShapeCount;
+    FillImage(Picture11, BackgroundColor);
+    DrawAxisLabels();
+    drag::DragContext ctx;
+    ctx.handleCode = HandleCode;
+    ctx.endPointFlag = EndPointFlag;
+    ctx.dragBoxWidth = DragBoxWidth;
+    ctx.dragBoxHeight = DragBoxHeight;
+    ctx.rotateMode = RotateMode == 1;
+    ctx.lastMouseX = LastMouseX;
+    const drag::Step step = drag::dragRecord(DrawingList, Cut, SelectedShape, Shape, ctx, x, y, TextAnchorX, TextAnchorY);
+    if (step.outcome == drag::StepOutcome::ParseError) InfoLbl->setText(step.error);
+    MoveMode = 0;
+    RedrawAllShapes();
+    c.pen.color = pen;
+    MoveMode = 1;
+    ShapeCount = count;
+    Shape.FillMode = fillMode;
+}

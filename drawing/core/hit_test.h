@@ -1,0 +1,50 @@
+#pragma once
+// Which shape a press on the canvas takes: the handle dots of each kind, the two-pixel
+// window around the press, and the search of the drawing list in record order.
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "drawing/core/shape_records.h"
+
+namespace selection {
+
+// HandleCode values: an end or corner, the whole shape, the three triangle vertices.
+enum HandleCodes { EndHandle = 0, WholeShape = 1, TriangleC = 2, TriangleA = 3, TriangleB = 4 };
+
+struct Handle {
+    int x, y;
+    int code;          // HandleCodes
+    int endPointFlag;  // with EndHandle: 0 the (x1, y1) end, 1 the (p1, p2) end
+};
+
+// The handles of a record of `kind` held in the slots, in the order they are tested; none
+// for a kind that is never selected.
+std::vector<Handle> handlesOf(const QString& kind, const ShapeSlots& s);
+
+// A handle is hit when it lies strictly within 3 pixels of the press in x and in y.
+inline bool withinHitWindow(int hx, int hy, int px, int py)
+{
+    return px - 3 < hx && hx < px + 3 && py - 3 < hy && hy < py + 3;
+}
+
+// The prompt a hit LINE writes before its description; empty for a sloping line.
+QString linePrompt(const ShapeSlots& s);
+
+struct HitResult {
+    int selectedShape = 0;      // record hit, 0 none
+    int examined = 0;           // records whose fields were read (each empties the prompt memo)
+    Handle handle{0, 0, 0, 0};  // the handle hit
+    bool boxMidpoint = false;   // the midpoint of a LINE, SQUARE, ELLIPSE or CIRCLE: the drag keeps the box
+    int dragBoxWidth = 0, dragBoxHeight = 0;
+    std::optional<QString> error;  // a field that is not a number ended the search
+};
+
+// Searches `list` for the first record with a handle within the window of (px, py). The
+// slots take the fields of each record read (of the hit one, or the last one examined), its
+// kind goes to s.SelectedShapeKind, and s.LineOrdinal / s.CircleOrdinal count the lines and
+// circles passed before the search stopped, from 1.
+HitResult hitTest(const QByteArray& list, int px, int py, ShapeSlots& s);
+
+}  // namespace selection
