@@ -27,10 +27,7 @@ bool writeWhole(const QString& path, const QByteArray& bytes, QString* error)
 }
 }  // namespace
 
-void TMainCalc1::setupSettings()
-{
-    OnDrawingCleared = [this] { ClearedFlag = 1; };
-}
+void TMainCalc1::setupSettings() {}
 
 QString TMainCalc1::DecimalReadoutText() const
 {

@@ -88,7 +88,7 @@ void TMainCalc1::Picture11MouseDown(QObject*, Qt::MouseButton button, Qt::Keyboa
         return;
     }
     if (button == Qt::RightButton && SelectedShape > 0 && PointerToolUsed == 1 && MoveMode == 0) {
-        DrawingBackup = DrawingList;
+        // The editor keeps its own snapshot; the exit baseline moves only on save, load and clear.
         if (OnOpenShapeEditor) OnOpenShapeEditor();
         return;
     }
