@@ -6,6 +6,7 @@
 
 #include "platform/application.h"
 #include "platform/fonts.h"
+#include "platform/placement.h"
 #include "platform/platform.h"
 
 TInstall* Install = nullptr;
@@ -45,13 +46,7 @@ void TInstall::OKButtonClick()
 void TInstall::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    if (centred_) return;
-    centred_ = true;
-    if (const QScreen* s = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(s->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnFirstShow(this, centred_);
 }
 
 int InstallerMain(int argc, char** argv)

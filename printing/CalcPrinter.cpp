@@ -174,13 +174,7 @@ QString TCalcPrint1::PrintCaption() const
 void TCalcPrint1::showEvent(QShowEvent* e)
 {
     QMainWindow::showEvent(e);
-    if (centred_) return;
-    centred_ = true;
-    if (const QScreen* s = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(s->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnFirstShow(this, centred_);
 }
 
 void TCalcPrint1::SetTextLabelFont(const CanvasFont& font)
