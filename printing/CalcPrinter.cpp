@@ -1,5 +1,7 @@
 #include "printing/CalcPrinter.h"
 
+#include "platform/placement.h"
+
 #include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
