@@ -2,7 +2,7 @@
 //   ostrel_screenshots [OUTPUT_FOLDER]   (default: screenshots/ in the working folder)
 // The program runs in a fresh folder holding a copy of the built data files, with the
 // recording platform, so nothing plays, opens or blocks. Add a window or a state by adding
-// a row to the shot table below.
+// a row to the table below, or a ShotList in a tools/shots_*.cpp file of its own area.
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -13,13 +13,15 @@
 
 #include "app/program.h"
 #include "platform/platform.h"
+#include "tools/shots.h"
+
+QList<Shot>& allShots()
+{
+    static QList<Shot> list;
+    return list;
+}
 
 namespace {
-
-struct Shot {
-    const char* file;                                 // PNG name
-    std::function<QWidget*(ProgramWindows&)> window;  // puts a window in its state and returns it
-};
 
 std::function<QWidget*(ProgramWindows&)> screenMode(int mode)
 {
@@ -45,19 +47,15 @@ QWidget* grownSplash(ProgramWindows& w)
     return splash;
 }
 
-const QList<Shot>& shots()
-{
-    static const QList<Shot> table = {
-        {"splash.png", grownSplash},
-        {"main_mode0_start.png", screenMode(StartScreen)},
-        {"main_mode1_figure.png", screenMode(FigureScreen)},
-        {"main_mode2_formula.png", screenMode(FormulaScreen)},
-        {"main_mode3_drawing.png", screenMode(DrawingScreen)},
-        {"main_mode4_reftext.png", screenMode(RefTextScreen)},
-        {"main_screen_setup.png", screenSetup},
-    };
-    return table;
-}
+const QList<Shot> coreShots = {
+    {"splash.png", grownSplash},
+    {"main_mode0_start.png", screenMode(StartScreen)},
+    {"main_mode1_figure.png", screenMode(FigureScreen)},
+    {"main_mode2_formula.png", screenMode(FormulaScreen)},
+    {"main_mode3_drawing.png", screenMode(DrawingScreen)},
+    {"main_mode4_reftext.png", screenMode(RefTextScreen)},
+    {"main_screen_setup.png", screenSetup},
+};
 
 // The built data files beside this tool's program folder, without the programs themselves.
 void copyBuiltData(const QString& from, const QString& to)
@@ -90,7 +88,9 @@ int main(int argc, char** argv)
     ProgramWindows windows = createProgramWindows(platform, options);
 
     int failures = 0;
-    for (const Shot& shot : shots()) {
+    QList<Shot> shots = coreShots;
+    shots.append(allShots());
+    for (const Shot& shot : shots) {
         QWidget* window = shot.window(windows);
         window->show();
         QCoreApplication::processEvents();
