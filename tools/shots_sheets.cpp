@@ -7,11 +7,19 @@
 #include "tools/shots.h"
 
 namespace {
-// Opens the formula panel once, then draws the sheet of a tag (0: the prompt alone).
+// The main window with the floating set-up panels put away.
+TMainCalc1* mainWindow(ProgramWindows& w)
+{
+    w.main->SoundCloseButtClick();
+    return w.main.get();
+}
+
+// Opens the formula panel once, then draws the sheet of a tag (0: the prompt alone). The
+// sheets are shot as the screen panel alone, the prompt with its window.
 std::function<QWidget*(ProgramWindows&)> formulaSheet(int tag)
 {
     return [tag](ProgramWindows& w) -> QWidget* {
-        TMainCalc1* m = w.main.get();
+        TMainCalc1* m = mainWindow(w);
         if (m->FormulaPanel->isHidden()) m->menuItem("Formulas1")->trigger();
         if (tag == 0) {
             m->FillImage(m->Picture2, sheets::FormulaBackground);
@@ -19,23 +27,23 @@ std::function<QWidget*(ProgramWindows&)> formulaSheet(int tag)
         } else {
             m->DrawFormulaSheet(tag);
         }
-        return m;
+        return tag == 0 ? static_cast<QWidget*>(m) : m->ScreenPanel;
     };
 }
 
 std::function<QWidget*(ProgramWindows&)> trigSheet(const char* item)
 {
     return [item](ProgramWindows& w) -> QWidget* {
-        TMainCalc1* m = w.main.get();
+        TMainCalc1* m = mainWindow(w);
         if (!m->FormulaPanel->isHidden()) m->menuItem("Formulas1")->trigger();
         m->menuItem(item)->trigger();
-        return m;
+        return m->ScreenPanel;
     };
 }
 
 QWidget* electricalPage(ProgramWindows& w)
 {
-    TMainCalc1* m = w.main.get();
+    TMainCalc1* m = mainWindow(w);
     if (m->ActiveScreen != RefTextScreen) m->menuItem("ElectroPower1")->trigger();
     return m;
 }
