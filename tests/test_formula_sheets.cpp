@@ -230,6 +230,30 @@ private slots:
         QCOMPARE(m->Picture2->picture(), blank);
     }
 
+    // Hovering a reference entry with a picture describes it, but the sheet and the units
+    // page keep the screen area.
+    void hoverKeepsTheScreen()
+    {
+        Harness h(Harness::WithData);
+        TMainCalc1* m = h.start();
+        m->ScreenPicturesOn = 1;
+        m->menuItem("Formulas1")->trigger();
+        clickEntry(m, 404);
+        const QImage sheet = m->Picture2->picture();
+        m->ShowHelp(m->refCell(0));
+        QCOMPARE(m->InfoLbl->text(), QString("Earths radius at the poles  = 6,356,800 meters"));
+        QVERIFY(!m->Picture2->isHidden());
+        QVERIFY(m->Image1->isHidden());
+        QCOMPARE(m->Picture2->picture(), sheet);
+
+        m->menuItem("Formulas1")->trigger();
+        m->menuItem("ElectroPower1")->trigger();
+        m->ShowHelp(m->refCell(1));
+        QCOMPARE(m->InfoLbl->text(), QString("Earths radius at the equator  = 6,378,100 meters"));
+        QVERIFY(!m->RefLabel->isHidden());
+        QVERIFY(m->Image1->isHidden());
+    }
+
     // The arrowhead routine draws Count nested triangles in the pen of the moment.
     void arrowheadsOnPicture()
     {
