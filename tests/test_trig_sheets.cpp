@@ -64,6 +64,7 @@ private slots:
         m->IdleCountdown = 7;
         m->FigureIndex = 4;
 
+        QCOMPARE(m->menuItem(item)->text(), QString(sheets::trigSheet(item)->caption));
         const QImage first = sheetOf(m, item);
         QCOMPARE(first.size(), QSize(320, 320));
         QCOMPARE(m->ActiveScreen, int(FigureScreen));
