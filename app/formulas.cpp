@@ -4,12 +4,12 @@
 #include "app/core/sheets.h"
 
 namespace {
-void setArial(CanvasFont& font, const sheets::FontSpec& spec)
+void setArial(CanvasFont& font, const sheets::FontSpec& face)
 {
     font.name = "Arial";
-    font.size = spec.size;
-    font.bold = spec.bold;
-    font.color = spec.colour;
+    font.size = face.size;
+    font.bold = face.bold;
+    font.color = face.colour;
 }
 }  // namespace
 
