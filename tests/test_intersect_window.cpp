@@ -8,7 +8,7 @@ constexpr TColor kBack = 9153434;
 constexpr TColor kMarker = 16711696;
 const QByteArray kEnd("[\xFF]", 3);
 
-// Records as "KIND x1 y1 p1 p2 p3" in pixels; the other fields 0, white on the background.
+// Records as "KIND x1 y1 p1 p2 p3 ..." in pixels; the other fields 0, white on the background.
 QByteArray drawing(const QStringList& recs)
 {
     QByteArray list;
@@ -70,7 +70,7 @@ private slots:
         QTest::addColumn<QString>("text");  // the whole memo, or its end after the description
         QTest::addColumn<bool>("whole");
         QTest::addColumn<Points>("marks");
-        const QString circle3 = "CIRCLE 130 130 190 190";  // radius 3 about the origin, centre dot (160, 160)
+        const QString circle3 = "CIRCLE 130 130 190 190 30 30 0 0 0 0 30";  // radius 3 about the origin, centre dot (160, 160)
         const QString t21(21, ' ');
         // The x axis from -5 to 5 is record 3, after a circle and another line: it is line 2.
         QTest::newRow("line across a circle")
@@ -89,11 +89,11 @@ private slots:
             << "Circle - Line Intersection   ( 1.00 , 2.82 ) , ( 1.00 , -2.82 )" + t21 << true
             << Points{{170, 131}, {170, 188}};
         QTest::newRow("circles side by side")
-            << QStringList{"CIRCLE 110 130 170 190", "CIRCLE 150 130 210 190"} << QPoint(140, 160) << QPoint(180, 160)
+            << QStringList{"CIRCLE 110 130 170 190 30 30 0 0 0 0 30", "CIRCLE 150 130 210 190 30 30 0 0 0 0 30"} << QPoint(140, 160) << QPoint(180, 160)
             << "   Circles Intersection   ( 0.00 , 2.23 ) , ( 0.00 , -2.23 )" + t21 << false
             << Points{{160, 137}, {160, 182}};
         QTest::newRow("circles touching")
-            << QStringList{"CIRCLE 140 140 180 180", "CIRCLE 140 100 180 140"} << QPoint(160, 160) << QPoint(160, 120)
+            << QStringList{"CIRCLE 140 140 180 180 20 20 0 0 0 0 30", "CIRCLE 140 100 180 140 20 20 0 0 0 0 30"} << QPoint(160, 160) << QPoint(160, 120)
             << "Tangent" + QString(17, ' ') + "Circles Intersection   ( 0.00 , 2.00 )" << false << Points{{160, 140}};
         QTest::newRow("the same circle twice")
             << QStringList{circle3} << QPoint(160, 160) << QPoint(160, 160) << "Not Intersection " << false << Points{};
@@ -215,7 +215,7 @@ private slots:
     // Leaving Solv mode through the toolbar drops the pair and hides the memo.
     void leavingSolvClearsThePair()
     {
-        start({"CIRCLE 130 130 190 190", "LINE 110 130 210 130"});
+        start({"CIRCLE 130 130 190 190 30 30 0 0 0 0 30", "LINE 110 130 210 130"});
         click({210, 130});
         click({160, 160});
         QCOMPARE(m->SecondSelectedShape, 1);
@@ -230,7 +230,7 @@ private slots:
     // With Solv off a press on a dot only selects, as ever.
     void solvOffOnlySelects()
     {
-        start({"CIRCLE 130 130 190 190", "LINE 110 130 210 130"});
+        start({"CIRCLE 130 130 190 190 30 30 0 0 0 0 30", "LINE 110 130 210 130"});
         choose("BitBtn4");
         click({210, 130});
         click({160, 160});
@@ -243,7 +243,7 @@ private slots:
     // Markers go through the range-checked pixel conversion: a far point draws nothing.
     void farMarkersAreSkipped()
     {
-        start({"CIRCLE 130 130 190 190"});
+        start({"CIRCLE 130 130 190 190 30 30 0 0 0 0 30"});
         m->FillImage(m->Picture11, kBack);
         m->MarkTwoIntersections(1e12, -1e12, 2e9, 3);
         m->MarkOneIntersection(std::nan(""), 0);

@@ -15,15 +15,16 @@ QWidget* lineAcrossCircle(ProgramWindows& w)
 {
     TMainCalc1* m = w.main.get();
     m->show();
+    m->SoundCloseButtClick();  // an earlier shot may have left a set-up panel open
     m->SelectTool(0);
-    m->DrawingList = ":(1)[CIRCLE][130][130][190][190][0][0][0][0][0][0][0][0][16777215][9153434][W]\r\n"
-                     ":(2)[LINE][100][190][230][125][0][0][0][0][0][0][0][0][65535][9153434][W]\r\n[\xFF]";
+    m->DrawingList = ":(1)[CIRCLE][130][130][190][190][30][30][0][0][0][0][30][0][16777215][9153434][W]\r\n"
+                     ":(2)[LINE][100][200][230][135][0][0][0][0][0][0][0][0][65535][9153434][W]\r\n[\xFF]";
     m->ShapeCount = 2;
     m->FillImage(m->Picture11, m->BackgroundColor);
     m->DrawAxisLabels();
     m->RedrawAllShapes();
     m->SelectTool(22);
-    clickDot(m, 100, 190);
+    clickDot(m, 100, 200);
     clickDot(m, 160, 160);
     return m;
 }
