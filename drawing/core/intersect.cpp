@@ -1,6 +1,7 @@
 #include "drawing/core/intersect.h"
 
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "drawing/core/shape_records.h"
@@ -281,14 +282,23 @@ Outcome lineLine(const Params& first, const Params& second)
 
 int ordinalAmong(const QByteArray& list, int recordNumber, const QString& kind)
 {
+    // One pass over the record lines, each ":(" N ")[" kind "]", without copying any of them.
     const QByteArray field = "[" + kind.toLatin1() + "]";
-    int ordinal = 1, from = 0;
-    for (int n = 1; n < recordNumber; ++n) {
-        const QByteArray marker = drawinglist::recordMarker(n);
-        const int at = drawinglist::findRecord(list, n, from);
-        if (at < 0) break;
-        from = at + marker.size();
-        if (list.mid(from, field.size()) == field) ++ordinal;
+    const char* p = list.constData();
+    const char* const end = p + list.size();
+    int ordinal = 1;
+    while (p < end) {
+        const char* lineEnd = static_cast<const char*>(memchr(p, '\n', size_t(end - p)));
+        if (!lineEnd) lineEnd = end;
+        if (lineEnd - p > 3 && p[0] == ':' && p[1] == '(') {
+            long long n = 0;
+            const char* q = p + 2;
+            while (q < lineEnd && *q >= '0' && *q <= '9' && n < recordNumber) n = n * 10 + (*q++ - '0');
+            if (q < lineEnd && *q == ')' && n < recordNumber && lineEnd - (q + 1) >= field.size() &&
+                memcmp(q + 1, field.constData(), size_t(field.size())) == 0)
+                ++ordinal;
+        }
+        p = lineEnd + 1;
     }
     return ordinal;
 }
