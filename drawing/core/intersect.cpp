@@ -250,24 +250,24 @@ Outcome lineLine(const Params& first, const Params& second)
 {
     const double m = first[0], n = first[2], m2 = second[0], n2 = second[2];
     const int c = int(first[1]), c2 = int(second[1]);
-    const QString close = QStringLiteral(" ) ");
+    const QString shut = QStringLiteral(" ) ");
     if (c == VerticalLine && c2 == HorizontalLine)
-        return replaced("  Perpendicular lines (  Vertical line x = " + F2(n) + " Horizontal line y = " + F2(n2) + close);
+        return replaced("  Perpendicular lines (  Vertical line x = " + F2(n) + " Horizontal line y = " + F2(n2) + shut);
     if (c == HorizontalLine && c2 == VerticalLine)
-        return replaced("  Perpendicular lines (  Horizontal line y = " + F2(n) + " Vertical line x = " + F2(n2) + close);
+        return replaced("  Perpendicular lines (  Horizontal line y = " + F2(n) + " Vertical line x = " + F2(n2) + shut);
     if (c == HorizontalLine && c2 == HorizontalLine)
-        return replaced("  Parallel Horiz. lines (  First line y = " + F2(n) + " Second line y = " + F2(n2) + close);
+        return replaced("  Parallel Horiz. lines (  First line y = " + F2(n) + " Second line y = " + F2(n2) + shut);
     if (c == VerticalLine && c2 == VerticalLine)
-        return replaced("  Parallel Vert. lines (  First line x = " + F2(n) + " Second line x = " + F2(n2) + close);
+        return replaced("  Parallel Vert. lines (  First line x = " + F2(n) + " Second line x = " + F2(n2) + shut);
     const QString crossing = QStringLiteral("  Line - Line Intersection   -   ");
     if (c == AngledLine && c2 == VerticalLine)
-        return replaced(crossing + "Angled and Verical  lines  ( " + F2(second[3]) + " , " + F2(m * second[3] + n) + close);
+        return replaced(crossing + "Angled and Verical  lines  ( " + F2(second[3]) + " , " + F2(m * second[3] + n) + shut);
     if (c == AngledLine && c2 == HorizontalLine)
-        return replaced(crossing + "Angled and Horizontal lines ( " + F2((n2 - n) / m) + " , " + F2(n2) + close);
+        return replaced(crossing + "Angled and Horizontal lines ( " + F2((n2 - n) / m) + " , " + F2(n2) + shut);
     if (c == VerticalLine && c2 == AngledLine)
-        return replaced(crossing + "Verical and Angled lines ( " + F2(first[3]) + " , " + F2(m2 * first[3] + n2) + close);
+        return replaced(crossing + "Verical and Angled lines ( " + F2(first[3]) + " , " + F2(m2 * first[3] + n2) + shut);
     if (c == HorizontalLine && c2 == AngledLine)
-        return replaced(crossing + "Horizontal lines  and Angled ( " + F2((n - n2) / m2) + " , " + F2(n) + close);
+        return replaced(crossing + "Horizontal lines  and Angled ( " + F2((n - n2) / m2) + " , " + F2(n) + shut);
 
     // Two sloping lines. Equal angles at two decimals are parallel.
     if (F2(std::atan(m)) == F2(std::atan(m2))) return appended("\r\n Line - Line Intersection   -   Parallel lines ");
