@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -28,6 +29,9 @@
 class TCalcSplash1;
 class TCalcConv;
 class TCalcPrint1;
+namespace intersect {
+struct Outcome;
+}
 
 // How a window is built: the program folder and timer speeds (tests use a folder of their
 // own and fast timers; the program always uses its own folder and the designed speeds).
@@ -545,7 +549,6 @@ public:
     // no byte 0xFF, ":(" as ": (" and "?" for what single-byte text cannot hold.
     static QString InsertableText(const QString& text);
     // Filled by the concerns that own these steps of a press or drag; unset: the step does nothing.
-    std::function<void()> OnIntersectSelectedShapes;  // intersections: one click of a Solv pair
     std::function<void()> OnOpenShapeEditor;          // shape editor: opens for SelectedShapeKind
     std::function<void(int, int)> OnDragSelectedShape;// selection: one drag step to (x, y)
     int MouseButtonState = 0;           // 0 released, 1 left or middle, 2 right
@@ -660,6 +663,25 @@ public:
     int GridCountY = 32;
     // The origin of the axes (OriginX, OriginY) is Origin, shared with the geometry texts.
     TColor BackgroundColor = 9153434;
+
+    // ---------------------------------------------------------------- intersection solver (drawing/intersect.cpp)
+    void IntersectSelectedShapes();       // one press on a shape handle, before the selection
+    void IntersectCircleCircle();
+    void IntersectCircleLine();
+    void IntersectLineCircle();
+    void IntersectLineLine();
+    void IntersectLineEllipse();
+    void IntersectEllipseLine();
+    void IntersectLineParabola();
+    void IntersectParabolaLine();
+    void MarkOneIntersection(double x, double y);  // canvas units
+    void MarkTwoIntersections(double x1, double y1, double x2, double y2);
+    // The selected shape from the hit test's hand-over values; false for a kind no pair takes.
+    bool ReduceSelectedShape(int& shapeClass, std::array<double, 4>& params);
+    void ShowIntersection(const intersect::Outcome& result);  // memo text and markers
+    int FirstShapeClass = 0, SecondShapeClass = 0;  // EquationClass of the pair
+    std::array<double, 4> FirstShapeParams{}, SecondShapeParams{};
+    int FirstIntersectShape = 0;          // record of the first shape while the second is picked
 
     // ---------------------------------------------------------------- figure carousel (drawing/carousel.cpp)
 

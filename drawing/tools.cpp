@@ -119,7 +119,7 @@ void TMainCalc1::Picture11MouseDown(QObject*, Qt::MouseButton button, Qt::Keyboa
     if (CanvasCursor == Qt::DragMoveCursor || CanvasCursor == Qt::SizeAllCursor) {
         CurrentTool = 1;
         if (!SolvModeOn()) SelectTool(0);
-        if (OnIntersectSelectedShapes) OnIntersectSelectedShapes();
+        IntersectSelectedShapes();
         SelectShapeUnderMouse(PressX, PressY);
     } else {
         if (RotateMode != 1) SelectedShape = 0;

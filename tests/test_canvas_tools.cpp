@@ -11,11 +11,7 @@ constexpr TColor kRed = 0x0000FF;
 const QByteArray kEnd("[\xFF]", 3);
 
 // A move with buttons held, which the test library's own move does not send.
-void moveHeld(QWidget* w, QPoint at, Qt::MouseButtons held = Qt::LeftButton)
-{
-    QMouseEvent e(QEvent::MouseMove, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::NoButton, held, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
+void moveHeld(QWidget* w, QPoint at, Qt::MouseButtons held = Qt::LeftButton) { mouseOver(w, at, held); }
 
 QByteArray record(const char* fields) { return QByteArray(":(1)") + fields + "\r\n" + kEnd; }
 }  // namespace
@@ -26,11 +22,7 @@ class TestCanvasTools : public QObject {
     TMainCalc1* m = nullptr;
 
     VclButton* tool(const char* name) { return m->CalcPanel2->findChild<VclButton*>(name); }
-    void choose(const char* name)
-    {
-        QTest::mousePress(tool(name), Qt::LeftButton);
-        QTest::mouseRelease(tool(name), Qt::LeftButton);
-    }
+    void choose(const char* name) { clickTool(m, name); }
     TColor px(int x, int y) { return m->Picture11->canvas().pixel(x, y); }
     // The pointer arrives at the press point first, as a hand on the mouse brings it there.
     void press(QPoint at, Qt::MouseButton b = Qt::LeftButton)
@@ -44,11 +36,7 @@ class TestCanvasTools : public QObject {
         for (int i = 1; i <= steps; ++i) moveHeld(m->Picture11, from + (to - from) * i / steps);
         QTest::mouseRelease(m->Picture11, Qt::LeftButton, {}, to);
     }
-    void click(QPoint at)
-    {
-        press(at);
-        QTest::mouseRelease(m->Picture11, Qt::LeftButton, {}, at);
-    }
+    void click(QPoint at) { clickCanvas(m, at); }
     void emptyDrawing()
     {
         m->DrawingList = QByteArray(1, char(0xFF));

@@ -3,6 +3,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMouseEvent>
+#include <QtTest>
 
 void copyDataFiles(const QString& toFolder)
 {
@@ -47,4 +49,24 @@ TMainCalc1* Harness::start()
     windows = createProgramWindows(platform, options);
     main = windows.main.get();
     return main;
+}
+
+void mouseOver(QWidget* w, QPoint at, Qt::MouseButtons held)
+{
+    QMouseEvent e(QEvent::MouseMove, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::NoButton, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void clickTool(TMainCalc1* m, const char* name)
+{
+    auto* b = m->CalcPanel2->findChild<VclButton*>(name);
+    QTest::mousePress(b, Qt::LeftButton);
+    QTest::mouseRelease(b, Qt::LeftButton);
+}
+
+void clickCanvas(TMainCalc1* m, QPoint at)
+{
+    mouseOver(m->Picture11, at);
+    QTest::mousePress(m->Picture11, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(m->Picture11, Qt::LeftButton, {}, at);
 }

@@ -28,3 +28,11 @@ struct Harness {
 
 // Copies the built data files (pictures, glyphs, sounds, help) into a folder.
 void copyDataFiles(const QString& toFolder);
+
+// The mouse moved over a widget with `held` buttons down, which the test library's own move
+// does not send.
+void mouseOver(QWidget* w, QPoint at, Qt::MouseButtons held = Qt::NoButton);
+// A left click on the drawing toolbar's button of that name.
+void clickTool(TMainCalc1* m, const char* name);
+// A left click on the canvas; the pointer arrives first, as a hand on the mouse brings it there.
+void clickCanvas(TMainCalc1* m, QPoint at);
