@@ -325,19 +325,25 @@ private slots:
         m->ApplyScreenMode();
         m->menuItem("TextEditor2")->trigger();
         m->Storetext->setPlainText("line one\nline two");
-        bool answered = false;
+        m->LastTextFile = dir.path() + "/";  // the dialog opens in the folder it saves to
+        // Answers the dialog until it has gone: its folder view loads in the background and may
+        // clear the typed name before the first answer counts.
+        int answers = 0;
         QTimer answer;
         answer.setInterval(20);
         QObject::connect(&answer, &QTimer::timeout, [&] {
             auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!d || !d->isVisible()) return;
-            answer.stop();
-            d->selectFile(dir.path() + "/typed");
-            answered = true;
+            if (++answers > 200) return d->reject();  // never answered: fail, do not hang
+            // Typed into the name field of the folder the dialog shows, as a user types it.
+            if (auto* name = d->findChild<QLineEdit*>("fileNameEdit")) name->setText("typed");
+            else d->selectFile(dir.path() + "/typed");
             static_cast<QDialog*>(d)->accept();
         });
         answer.start();
         m->SaveTextFile1Click();
+        answer.stop();
+        const bool answered = answers > 0 && answers <= 200;
         QVERIFY(answered);
         QFile f(dir.path() + "/typed.txt");
         QVERIFY(f.open(QIODevice::ReadOnly));
