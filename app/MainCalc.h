@@ -685,6 +685,33 @@ public:
 
     // ---------------------------------------------------------------- figure carousel (drawing/carousel.cpp)
 
+    // ---------------------------------------------------------------- text editor (app/texteditor.cpp)
+    void setupTextEditor();
+    void TextEditor2Click();
+    void ViewEditor1Click();
+    void CheckFile1Click();
+    void EditorCloseButt1Click();
+    void LoadTextFile1Click();
+    void SaveTextFile1Click();
+    void StoretextKeyUp();
+    void TextFontButtClick() { ChooseEditorFont(); }
+    void ChangeTextFontName() { ChooseEditorFont(); }
+    void ChangeTextFontSize() { ChooseEditorFont(); }
+    void ChangeTextFontColor() { ChooseEditorFont(); }
+    void ChooseEditorFont();
+    QString EditorText() const;         // what Storetext holds, lines joined by LF, every character kept
+    // Enables or disables menu items and top-level menus by their names.
+    void SetMenusEnabled(const QStringList& names, bool enabled);
+    QString LastTextFile;
+    int EditorExportWasEnabled = 0;
+    VclPanel* TextEditPanel = nullptr;
+    QPlainTextEdit* Storetext = nullptr;
+    VclPanel* FontPanel = nullptr;
+    QPushButton* TextFontButt = nullptr;
+    QLineEdit *Font1 = nullptr, *Size1 = nullptr, *Color1 = nullptr;
+    VclLabel *FileLabel = nullptr, *TextFileNme = nullptr, *Label13 = nullptr, *Label14 = nullptr;
+    QPushButton* EditorCloseButt1 = nullptr;
+
     // ---- converter hand-over (converter/handover.cpp)
     void setupConversion();
     void Conversion2Click();

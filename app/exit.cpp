@@ -331,13 +331,6 @@ void TMainCalc1::WebsiteClick() { platform.shellOpen(MakerWebSite + HomePagePath
 // ---------------------------------------------------------------- About
 
 namespace {
-void enableMenus(TMainCalc1& m, const QStringList& names, bool enabled)
-{
-    for (const QString& name : names) {
-        if (QAction* a = m.menuItem(name)) a->setEnabled(enabled);
-        else if (auto* menu = m.MainMenu1->findChild<QMenu*>(name)) menu->menuAction()->setEnabled(enabled);
-    }
-}
 const QStringList AboutLockedMenus = {"Conversion2", "Edit1",       "Options1",          "TextEditor1", "Science1",
                                       "Trigonometric1", "SaveGraphicsFile1", "LoadGraphicsFile1", "HelpFile1"};
 }  // namespace
@@ -348,8 +341,8 @@ void TMainCalc1::AboutUs1Click()
         AboutPanelMouseUp();
         return;
     }
-    enableMenus(*this, AboutLockedMenus, false);
-    enableMenus(*this, {"File1", "Help1", "AboutUs1"}, true);
+    SetMenusEnabled(AboutLockedMenus, false);
+    SetMenusEnabled({"File1", "Help1", "AboutUs1"}, true);
     AboutPanel->setColor(AboutColor);
     AboutPanel->setGeometry(155, 8, Picture11->width(), 10);
     AboutPanel->show();
@@ -370,8 +363,8 @@ void TMainCalc1::AboutPanelMouseUp()
         AboutPanel->repaint();
     }
     AboutPanel->hide();
-    enableMenus(*this, AboutLockedMenus, true);
-    enableMenus(*this, {"File1", "Help1", "AboutUs1"}, true);
+    SetMenusEnabled(AboutLockedMenus, true);
+    SetMenusEnabled({"File1", "Help1", "AboutUs1"}, true);
 }
 
 void TMainCalc1::FingerPointer() { EmailLbl->setCursor(Qt::PointingHandCursor); }

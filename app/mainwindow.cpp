@@ -121,6 +121,7 @@ TMainCalc1::TMainCalc1(Platform& p, TCalcSplash1* splash, const MainOptions& opt
     setupCarousel();
     setupConversion();
     setupPrinting();
+    setupTextEditor();
     // Both timers are enabled as designed.
     Timer1->start();
     Timer2->start();
@@ -165,6 +166,14 @@ void TMainCalc1::buildMenus()
 QAction* TMainCalc1::menuItem(const QString& name) const
 {
     return MainMenu1->findChild<QAction*>(name);
+}
+
+void TMainCalc1::SetMenusEnabled(const QStringList& names, bool enabled)
+{
+    for (const QString& name : names) {
+        if (QAction* a = menuItem(name)) a->setEnabled(enabled);
+        else if (auto* menu = MainMenu1->findChild<QMenu*>(name)) menu->menuAction()->setEnabled(enabled);
+    }
 }
 
 void TMainCalc1::buildWindow()

@@ -163,16 +163,19 @@ void QtPlatform::pumpMessages()
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
 }
 
-QString FakePlatform::openFileName(QWidget*, const QString& title, const QString& filter, const QString&, int*)
+QString FakePlatform::openFileName(QWidget*, const QString& title, const QString& filter, const QString&,
+                                   int* filterIndex)
 {
     log << "opendialog:" + title + "|" + filter;
+    if (filterIndex && !filterIndexAnswers.isEmpty()) *filterIndex = filterIndexAnswers.takeFirst();
     return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
 }
 
 QString FakePlatform::saveFileName(QWidget*, const QString& title, const QString& filter, const QString&,
-                                   const QString&, int*)
+                                   const QString&, int* filterIndex)
 {
     log << "savedialog:" + title + "|" + filter;
+    if (filterIndex && !filterIndexAnswers.isEmpty()) *filterIndex = filterIndexAnswers.takeFirst();
     return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
 }
 

@@ -73,6 +73,7 @@ class FakePlatform : public Platform {
 public:
     QStringList log;                 // e.g. "beep", "sound:/x/Soundon.wav", "open:/x/y", "message:text"
     QStringList fileAnswers;         // answers of the file dialogs, first in first out ("" = cancel)
+    QList<int> filterIndexAnswers;   // the filter each answered file dialog leaves chosen (1-based)
     QList<std::optional<TColor>> colorAnswers;
     QList<std::optional<QFont>> fontAnswers;
     bool printerAnswer = false;

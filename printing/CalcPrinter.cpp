@@ -2,6 +2,7 @@
 
 #include "platform/placement.h"
 
+#include <QCloseEvent>
 #include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -329,10 +330,17 @@ void TCalcPrint1::PSetupButtClick()
     }
 
     QPainter painter;
-    if (!painter.begin(&pr)) throw VclError{"The printer could not begin the page."};
+    if (!painter.begin(&pr)) return PrintFailed("The printer could not begin the page.");
     PaintPage(painter);
-    if (!painter.end()) throw VclError{"The printer could not finish the page."};
+    if (!painter.end()) return PrintFailed("The printer could not finish the page.");
     PrintStatusLbl->setText("Ready");
+}
+
+void TCalcPrint1::PrintFailed(const QString& message)
+{
+    // Told once; the window is ready for the next try.
+    PrintStatusLbl->setText("Ready");
+    platform.errorBox(message);
 }
 
 void TCalcPrint1::PaintPage(QPainter& painter)
@@ -361,6 +369,13 @@ void TCalcPrint1::printPicture(QPainter& painter)
     painter.setPen(QPen(Qt::black, 2));
     PagePainter page{painter, {}};
     drawFramedPicture(page, PrintRect, DataImage->picture(), PrintCaption());
+}
+
+void TCalcPrint1::closeEvent(QCloseEvent* event)
+{
+    // The window manager's close is "Exit": the main window comes back, and with it the way out.
+    if (isVisible()) PExitButtClick();
+    event->accept();
 }
 
 void TCalcPrint1::PExitButtClick()

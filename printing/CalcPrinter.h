@@ -83,6 +83,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void RefreshPrinterList();
@@ -91,6 +92,7 @@ private:
     void ShowTextLabel();
     void printText(class QPainter& painter);
     void printPicture(class QPainter& painter);
+    void PrintFailed(const QString& message);
     std::unique_ptr<QPrinter> printer_;
     bool centred_ = false;
 };

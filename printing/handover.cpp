@@ -1,5 +1,4 @@
 #include <QPlainTextEdit>
-#include <QTextEdit>
 
 #include "app/MainCalc.h"
 #include "platform/fonts.h"
@@ -22,13 +21,6 @@ CanvasFont canvasFontOf(const QWidget* w)
     f.color = fromQColor(w->palette().color(QPalette::Text));
     return f;
 }
-
-QString editorText(const QWidget* w)
-{
-    if (auto* e = qobject_cast<const QPlainTextEdit*>(w)) return e->toPlainText();
-    if (auto* e = qobject_cast<const QTextEdit*>(w)) return e->toPlainText();
-    return w->property("text").toString();
-}
 }  // namespace
 
 void TMainCalc1::setupPrinting()
@@ -40,12 +32,10 @@ void TMainCalc1::PrintarClick()
 {
     if (!CalcPrint1) return;
     CalcPrint1->show();
-    const QWidget* editorPanel = findChild<QWidget*>("TextEditPanel");
-    const QWidget* storetext = findChild<QWidget*>("Storetext");
-    if (editorPanel && storetext && editorPanel->isVisible()) {
-        CalcPrint1->SetTextLabelFont(canvasFontOf(storetext));
+    if (TextEditPanel && TextEditPanel->isVisible()) {
+        CalcPrint1->SetTextLabelFont(canvasFontOf(Storetext));
         // The editor's lines end in LF; the page splits its text at CR LF.
-        CalcPrint1->LoadPrintText(printlayout::toCrLf(editorText(storetext)));
+        CalcPrint1->LoadPrintText(printlayout::toCrLf(EditorText()));
     } else if (ActiveScreen == FigureScreen) {
         CalcPrint1->LoadPrintGraphic(Picture1->picture());
     } else if (ActiveScreen == DrawingScreen) {

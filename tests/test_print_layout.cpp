@@ -51,6 +51,10 @@ private slots:
         QTest::newRow("landscape normal A4") << true << false << 7016 << 4960 << Box{2268, 1240, 4748, 3720};
         QTest::newRow("portrait normal odd") << false << false << 1001 << 1403 << Box{250, 451, 750, 951};
         QTest::newRow("landscape normal odd") << true << false << 1403 << 1001 << Box{451, 250, 951, 750};
+        QTest::newRow("landscape fit letter") << true << true << 1100 << 850 << Box{169, 44, 930, 805};
+        // A paper over about 1.44 times as wide as high: the square takes the page's height.
+        QTest::newRow("landscape fit wide") << true << true << 2000 << 1000 << Box{500, 0, 1500, 1000};
+        QTest::newRow("landscape fit wide odd") << true << true << 3001 << 1200 << Box{900, 0, 2100, 1200};
     }
     void printRects()
     {

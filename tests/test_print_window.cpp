@@ -232,18 +232,18 @@ private slots:
     void editorTextPrintsLineByLine()
     {
         Session s;
-        auto* panel = new QWidget(s.m);
-        panel->setObjectName("TextEditPanel");
-        auto* editor = new QPlainTextEdit(panel);
-        editor->setObjectName("Storetext");
+        s.m->ActiveScreen = DrawingScreen;
+        s.m->ApplyScreenMode();
+        s.m->menuItem("TextEditor2")->trigger();
         QFont f("Arial");
         f.setPointSize(12);
-        editor->setFont(f);
-        editor->setPlainText("first\nsec\tond\nthird");
-        panel->show();
+        s.h.platform.fontAnswers << f;
+        QTest::mouseClick(s.m->TextFontButt, Qt::LeftButton);
+        s.m->Storetext->setPlainText("first\nsec\tond\nthird");
         s.paint(s.m->Picture11, Red);
         s.print(DrawingScreen);
         QVERIFY(s.p->TextLabel->isVisible());
+        QVERIFY(!s.m->isVisible());
         QCOMPARE(s.p->PrintText, QString("first\r\nsec        ond\r\nthird"));
         QCOMPARE(s.p->DataMemoFont.size, 12);
         QCOMPARE(s.p->TextLabelFont.size, 8);
@@ -261,6 +261,48 @@ private slots:
         QVERIFY(bands[1].first >= 20 + h && bands[1].first < 20 + 2 * h);
         QVERIFY(bands[2].first >= 20 + 2 * h && bands[2].first < 20 + 3 * h);
         QVERIFY(bands[2].second < 20 + 3 * h);
+        // Back in the main window the editor is open as it was.
+        s.click(s.p->PExitButt);
+        QVERIFY(s.m->TextEditPanel->isVisible());
+        QCOMPARE(s.m->Storetext->toPlainText(), QString("first\nsec\tond\nthird"));
+    }
+
+    // A close by the window manager is "Exit": the main window comes back and a later exit saves.
+    void windowManagerCloseActsAsExit()
+    {
+        Session s;
+        s.m->ReadOut->setText("77");
+        s.paint(s.m->Picture11, Red);
+        s.print(DrawingScreen);
+        QVERIFY(s.p->close());
+        QVERIFY(!s.p->isVisible());
+        QVERIFY(s.m->isVisible());
+        s.h.platform.onPump = [&] {
+            if (s.m->ExitPanel->isVisible() && s.m->QuestionOpen)
+                QTest::mouseClick(s.m->ExitCalcButt, Qt::LeftButton);
+        };
+        QVERIFY(s.m->close());
+        s.h.platform.onPump = nullptr;
+        s.m->FormDestroy();
+        QVERIFY(s.h.readFile("Ostrel.ini").startsWith("77\r\n"));
+    }
+
+    // A printer that cannot begin the page is told once, and the window is ready again.
+    void aFailedPrintIsToldOnce()
+    {
+        Session s;
+        s.paint(s.m->Picture11, Red);
+        s.print(DrawingScreen);
+        QPrinter& pr = s.p->printer();
+        pr.setOutputFormat(QPrinter::PdfFormat);
+        pr.setOutputFileName(s.h.folder() + "no/such/folder/page.pdf");
+        s.h.platform.printerAnswer = true;
+        s.click(s.p->PSetupButt);
+        QCOMPARE(s.h.platform.count("error:"), 1);
+        QCOMPARE(s.p->PrintStatusLbl->text(), QString("Ready"));
+        // The next try on a good file prints.
+        QCOMPARE(pageCount(s.printToPdf()), 1);
+        QCOMPARE(s.h.platform.count("error:"), 1);
     }
 
     void picturePrintsOnOnePageAndThePaperDecidesTheOrientation()

@@ -36,7 +36,12 @@ Box portraitPrintRect(int w, int h, bool fitToPage)
 
 Box landscapePrintRect(int w, int h, bool fitToPage)
 {
-    if (fitToPage) return fitSquare(w, h, 6.5);
+    if (fitToPage) {
+        const Box b = fitSquare(w, h, 6.5);
+        if (b.height() <= h) return b;
+        // On a paper much wider than high the square would leave the page: it takes the height.
+        return {trunc(w / 2.0 - h / 2.0), 0, trunc(w / 2.0 + h / 2.0), h};
+    }
     return {trunc(w / 2.0 - h / 4.0), trunc(h / 2.0 - h / 4.0), trunc(w / 2.0 + h / 4.0), trunc(h / 2.0 + h / 4.0)};
 }
 

@@ -31,6 +31,7 @@ PreviewLayout previewLayout(bool landscape);
 Box previewRect(bool landscape, bool fitToPage);
 // Where the picture goes on a page of W by H device pixels; every edge truncated, always a square.
 Box portraitPrintRect(int pageWidth, int pageHeight, bool fitToPage);
+// A fitted landscape square is never taller than the page.
 Box landscapePrintRect(int pageWidth, int pageHeight, bool fitToPage);
 // The page decides the orientation it prints in: wider than high is landscape, square is portrait.
 bool pageIsLandscape(int pageWidth, int pageHeight);

@@ -1,0 +1,25 @@
+#pragma once
+// Text files of the editor, as bytes: plain single-byte text with CR LF line ends. The editor
+// holds its lines joined by LF; these turn file bytes into that text and back.
+#include <QByteArray>
+#include <QString>
+
+namespace textfile {
+
+// The editor's text from a file's bytes: one line per line read (CR LF, LF or a lone CR ends
+// a line), joined by LF; a last line without a line break is read all the same, and a final
+// line break does not start one more line. Every byte is one character (0xFF stays 0xFF).
+QString decode(const QByteArray& bytes);
+// The file's bytes from the editor's text: its lines with CR LF, and one CR LF after the
+// last; a character that a single byte cannot hold is written as "?".
+QByteArray encode(const QString& editorText);
+// Any single-byte text with CR LF records (the drawing list) as the editor shows it.
+QString fromRawBytes(const QByteArray& bytes);
+
+// The name a save writes to: with the text filter (index 1) ".txt" is appended unless the
+// name already ends in it, in any case; with any other filter the name is used as typed.
+QString saveName(const QString& chosen, int filterIndex);
+
+inline const QString Filter = QStringLiteral("Text Files (*.txt)|*.txt|All Files (*.*)|*.*");
+
+}  // namespace textfile

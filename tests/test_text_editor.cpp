@@ -1,0 +1,356 @@
+#include <QtTest>
+#include <QFileDialog>
+#include <QPlainTextEdit>
+
+#include "platform/widgets.h"
+#include "tests/support/harness.h"
+
+namespace {
+const QByteArray OneLine = ":(1)[LINE][10][10][50][50][0][0][0][0][0][0][0][0][0][16777215][0][W]\r\n[\xff]";
+
+// Every menu item and menu the editor's views lock or free.
+const QStringList Watched = {"Conversion2", "Edit1",       "Help1",         "Options1",         "Science1",
+                             "Trigonometric1", "SaveGraphicsFile1", "LoadGraphicsFile1", "ViewEditor1", "TextEditor2",
+                             "CalcMode1",   "File1",       "TextEditor1",   "SaveImageBitmap1", "LoadTextFile1",
+                             "SaveTextFile1"};
+
+struct Editor {
+    Harness h;
+    TMainCalc1* m = nullptr;
+    explicit Editor(int screen = DrawingScreen)
+    {
+        m = h.start();
+        m->ActiveScreen = screen;
+        m->ApplyScreenMode();
+    }
+    bool enabled(const QString& name) const
+    {
+        if (QAction* a = m->menuItem(name)) return a->isEnabled();
+        return m->MainMenu1->findChild<QMenu*>(name)->menuAction()->isEnabled();
+    }
+    QStringList disabled() const
+    {
+        QStringList out;
+        for (const QString& n : Watched)
+            if (!enabled(n)) out << n;
+        return out;
+    }
+    // A menu item as the user reaches it: the item and its menu enabled.
+    void choose(const char* item)
+    {
+        QAction* a = m->menuItem(item);
+        auto* menu = qobject_cast<QMenu*>(a->parent());
+        QVERIFY2(a->isEnabled() && (!menu || menu->menuAction()->isEnabled()), item);
+        a->trigger();
+    }
+    void closeBox() { QTest::mouseClick(m->EditorCloseButt1, Qt::LeftButton); }
+    QString text() const { return m->EditorText(); }
+    void typeAtEnd(const QString& s)
+    {
+        m->Storetext->moveCursor(QTextCursor::End);
+        QTest::keyClicks(m->Storetext, s);
+    }
+    QString path(const QString& rel) const { return h.folder() + rel; }
+};
+
+QStringList sorted(QStringList l)
+{
+    l.sort();
+    return l;
+}
+}  // namespace
+
+class TestTextEditor : public QObject {
+    Q_OBJECT
+private slots:
+    // Each view opens with its own menu states and text; every way of closing gives back the
+    // same fixed list, and only some of them empty the editor.
+    void viewsOpenAndClose_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("closer");
+        QTest::addColumn<QStringList>("lockedWhileOpen");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("keepsText");
+        const QStringList every = {"Conversion2", "Edit1", "Help1", "Options1", "Science1", "Trigonometric1",
+                                   "SaveGraphicsFile1", "LoadGraphicsFile1", "SaveTextFile1"};
+        const QStringList editor = every + QStringList{"ViewEditor1", "CalcMode1", "SaveImageBitmap1"};
+        const QStringList tape = every + QStringList{"TextEditor2", "CalcMode1", "File1", "SaveImageBitmap1"};
+        const QString list = QString(":(1)[LINE][10][10][50][50][0][0][0][0][0][0][0][0][0][16777215][0][W]\n[") +
+                             QChar(0xFF) + "]";
+        QTest::newRow("editor, its item") << "TextEditor2" << "TextEditor2" << editor << "kept" << true;
+        QTest::newRow("editor, X") << "TextEditor2" << "X" << editor << "kept" << true;
+        QTest::newRow("tape, its item") << "ViewEditor1" << "ViewEditor1" << tape << "5 + 3 = 8" << false;
+        QTest::newRow("tape, X") << "ViewEditor1" << "X" << tape << "5 + 3 = 8" << false;
+        QTest::newRow("drawing, X") << "CheckFile1" << "X" << every << list << true;
+        QTest::newRow("drawing, Text Editor item") << "CheckFile1" << "TextEditor2" << every << list << true;
+        QTest::newRow("drawing, View calculations item") << "CheckFile1" << "ViewEditor1" << every << list << false;
+    }
+    void viewsOpenAndClose()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QString, closer);
+        QFETCH(QStringList, lockedWhileOpen);
+        QFETCH(QString, shown);
+        QFETCH(bool, keepsText);
+        Editor e;
+        e.m->TotalStrg->setPlainText("5 + 3 = 8");
+        e.m->DrawingList = OneLine;
+        e.m->Storetext->setPlainText("kept");
+        QVERIFY(e.enabled("SaveImageBitmap1"));
+        QCOMPARE(e.disabled(), QStringList({"SaveGraphicsFile1", "LoadTextFile1", "SaveTextFile1"}));
+
+        e.choose(opener.toLatin1().constData());
+        QVERIFY(e.m->TextEditPanel->isVisible());
+        QCOMPARE(sorted(e.disabled()), sorted(lockedWhileOpen));
+        QCOMPARE(e.text(), shown);
+
+        e.typeAtEnd("!");
+        if (closer == "X") e.closeBox();
+        else e.choose(closer.toLatin1().constData());
+        QVERIFY(!e.m->TextEditPanel->isVisible());
+        QCOMPARE(e.disabled(), QStringList({"LoadTextFile1", "SaveTextFile1"}));
+        QCOMPARE(e.text(), keepsText ? shown + "!" : QString());
+        // Nothing the editor held goes back to the tape or the drawing.
+        QCOMPARE(e.m->TotalStrg->toPlainText(), QString("5 + 3 = 8"));
+        QCOMPARE(e.m->DrawingList, OneLine);
+    }
+
+    void layoutOnEveryOpening()
+    {
+        Editor e;
+        e.m->TextEditPanel->setGeometry(40, 40, 100, 100);
+        e.choose("TextEditor2");
+        QCOMPARE(e.m->TextEditPanel->geometry(), QRect(2, 2, TMainCalc1::DesignWidth - 4, TMainCalc1::DesignHeight - 50));
+        QCOMPARE(e.m->Storetext->geometry(), QRect(1, 55, TMainCalc1::DesignWidth - 14, TMainCalc1::DesignHeight - 140));
+        QVERIFY(e.m->FontPanel->isVisible());
+        QCOMPARE(e.m->FontPanel->size(), QSize(601, 40));
+        QCOMPARE(e.m->Font1->text(), QString("Arial"));
+        QCOMPARE(e.m->Size1->text(), QString("10"));
+        QCOMPARE(e.m->Color1->text(), QString("ABC"));
+        QCOMPARE(e.m->TextFileNme->text(), QString("(No file active)"));
+        QCOMPARE(e.m->Storetext->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(e.m->Storetext->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        // The editor covers the screen area and the keypad.
+        QVERIFY(e.m->TextEditPanel->geometry().contains(e.m->MainClient->mapFromGlobal(
+            e.m->ReadOut->mapToGlobal(QPoint(1, 1)))));
+    }
+
+    void emptyTapeAndEmptyDrawing()
+    {
+        Editor e;
+        e.m->TotalStrg->clear();
+        e.choose("ViewEditor1");
+        QCOMPARE(e.text(), QString());
+        e.closeBox();
+        e.m->DrawingList = QByteArray(1, char(0xFF));
+        e.m->CheckFile1Click();
+        QCOMPARE(e.text(), QString(QChar(0xFF)));
+    }
+
+    // The drawing view keeps the export item as it is, and "X" gives back the state it found.
+    void theDrawingViewRecordsTheExportState()
+    {
+        Editor e;
+        e.choose("TextEditor2");
+        e.closeBox();
+        QVERIFY(e.enabled("SaveImageBitmap1"));
+        e.m->ActiveScreen = StartScreen;
+        e.m->ApplyScreenMode();
+        QVERIFY(!e.enabled("SaveImageBitmap1"));
+        e.choose("CheckFile1");
+        QVERIFY(!e.enabled("SaveImageBitmap1"));
+        e.closeBox();
+        QVERIFY(!e.enabled("SaveImageBitmap1"));
+    }
+
+    // A file with accented letters, 0xFF and CR LF ends loads, is edited and goes back as it was.
+    void loadEditSave()
+    {
+        Editor e;
+        const QByteArray file = "Caf\xe9 cr\xe8me\r\n\xff\xa0 end\r\n";
+        e.h.writeFile("notes.txt", file);
+        e.choose("TextEditor2");
+        e.h.platform.fileAnswers << e.path("notes.txt");
+        e.choose("LoadTextFile1");
+        QCOMPARE(e.h.platform.log.last(), QString("opendialog:Open|Text Files (*.txt)|*.txt|All Files (*.*)|*.*"));
+        QCOMPARE(e.text(), QString::fromUtf8("Café crème\nÿ\u00a0 end"));
+        QCOMPARE(e.m->TextFileNme->text(), e.path("notes.txt"));
+        QCOMPARE(e.m->LastTextFile, e.path("notes.txt"));
+
+        e.h.platform.fileAnswers << e.path("notes.txt");
+        e.choose("SaveTextFile1");
+        QCOMPARE(e.h.readFile("notes.txt"), file);
+
+        e.typeAtEnd("!");
+        e.h.platform.fileAnswers << e.path("notes.txt");
+        e.choose("SaveTextFile1");
+        QCOMPARE(e.h.readFile("notes.txt"), QByteArray("Caf\xe9 cr\xe8me\r\n\xff\xa0 end!\r\n"));
+        QCOMPARE(e.h.platform.count("beep"), 0);
+    }
+
+    void saveNames_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("text filter adds .txt") << "plain" << 1 << "plain.txt";
+        QTest::newRow("ends in .TXT already") << "upper.TXT" << 1 << "upper.TXT";
+        QTest::newRow("all files as typed") << "plain" << 2 << "plain";
+    }
+    void saveNames()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, filter);
+        QFETCH(QString, written);
+        Editor e;
+        e.choose("TextEditor2");
+        e.typeAtEnd("abc");
+        QVERIFY(e.enabled("SaveTextFile1"));
+        e.h.platform.fileAnswers << e.path(typed);
+        e.h.platform.filterIndexAnswers << filter;
+        e.choose("SaveTextFile1");
+        QCOMPARE(e.h.readFile(written), QByteArray("abc\r\n"));
+        QCOMPARE(e.m->LastTextFile, e.path(written));
+        if (written != typed) QVERIFY(!QFile::exists(e.path(typed)));
+    }
+
+    void cancelledDialogs()
+    {
+        Editor e;
+        e.h.writeFile("old.txt", "old\r\n");
+        e.choose("TextEditor2");
+        e.h.platform.fileAnswers << e.path("old.txt");
+        e.choose("LoadTextFile1");
+        e.typeAtEnd(" and new");
+        e.choose("SaveTextFile1");  // cancelled
+        QCOMPARE(e.h.readFile("old.txt"), QByteArray("old\r\n"));
+        e.m->TextFileNme->setText("something else");
+        e.choose("LoadTextFile1");  // cancelled: the name it started with
+        QCOMPARE(e.m->TextFileNme->text(), e.path("old.txt"));
+        QCOMPARE(e.text(), QString("old and new"));
+    }
+
+    // Every failure says so with the error beep and leaves the editor's text and the files alone.
+    void failuresAreToldAndLoseNothing_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("load, no such file") << "LoadTextFile1" << "missing.txt" << "*** Invalid file name error ***%1";
+        QTest::newRow("load, a folder") << "LoadTextFile1" << "folder" << "*** Invalid file name error ***%1";
+        QTest::newRow("save over a folder") << "SaveTextFile1" << "folder.txt" << "*** Text file not saved - %1 ***";
+        QTest::newRow("save into no folder") << "SaveTextFile1" << "nowhere/a.txt" << "*** Text file not saved - %1 ***";
+    }
+    void failuresAreToldAndLoseNothing()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, answer);
+        QFETCH(QString, message);
+        Editor e;
+        QDir(e.h.folder()).mkdir("folder");
+        QDir(e.h.folder()).mkdir("folder.txt");
+        e.choose("TextEditor2");
+        e.typeAtEnd("keep me");
+        e.h.platform.fileAnswers << e.path(answer);
+        e.m->menuItem(item.toLatin1().constData())->trigger();
+        QCOMPARE(e.m->InfoLbl->text(), message.arg(e.path(answer)));
+        QCOMPARE(e.h.platform.count("beep"), 1);
+        QCOMPARE(e.text(), QString("keep me"));
+        QVERIFY(QFileInfo(e.path("folder.txt")).isDir());
+        QCOMPARE(QDir(e.h.folder()).entryList({"folder.txt*"}, QDir::AllEntries | QDir::Hidden), QStringList({"folder.txt"}));
+        // The editor goes on: the next save works.
+        e.h.platform.fileAnswers << e.path("fine.txt");
+        e.choose("SaveTextFile1");
+        QCOMPARE(e.h.readFile("fine.txt"), QByteArray("keep me\r\n"));
+    }
+
+    void aKeyReleaseEnablesSaveOnlyWithText()
+    {
+        Editor e;
+        e.choose("TextEditor2");
+        QTest::keyClick(e.m->Storetext, Qt::Key_Shift);
+        QVERIFY(!e.enabled("SaveTextFile1"));
+        QTest::keyClick(e.m->Storetext, Qt::Key_A);
+        QVERIFY(e.enabled("SaveTextFile1"));
+        QTest::keyClick(e.m->Storetext, Qt::Key_Backspace);
+        QVERIFY(e.enabled("SaveTextFile1"));  // never disabled there
+    }
+
+    // "Font" and clicks on the three fields open the dialog; a confirmed font goes to the text.
+    void theFontDialog_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("Font") << "TextFontButt";
+        QTest::newRow("Font1") << "Font1";
+        QTest::newRow("Size1") << "Size1";
+        QTest::newRow("Color1") << "Color1";
+    }
+    void theFontDialog()
+    {
+        QFETCH(QString, control);
+        Editor e;
+        e.choose("TextEditor2");
+        QFont chosen("Liberation Serif");
+        chosen.setPointSize(14);
+        e.h.platform.fontAnswers << chosen;
+        QWidget* w = e.m->TextEditPanel->findChild<QWidget*>(control);
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(e.h.platform.count("fontdialog"), 1);
+        QCOMPARE(e.m->Storetext->font().family(), QString("Liberation Serif"));
+        QCOMPARE(e.m->Font1->text(), QString("Liberation Serif"));
+        QCOMPARE(e.m->Size1->text(), QString("14"));
+        QCOMPARE(e.m->Color1->palette().color(QPalette::Text), e.m->Storetext->palette().color(QPalette::Text));
+        // Cancelled: nothing changes.
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(e.h.platform.count("fontdialog"), 2);
+        QCOMPARE(e.m->Size1->text(), QString("14"));
+        // The font stays with the editor between openings.
+        e.closeBox();
+        e.choose("TextEditor2");
+        QCOMPARE(e.m->Font1->text(), QString("Liberation Serif"));
+    }
+
+    // The save through the desktop's own dialog: a name typed without extension gets ".txt".
+    void saveThroughTheRealDialog()
+    {
+        QTemporaryDir dir;
+        MainOptions options;
+        options.programFolder = dir.path() + "/";
+        options.timer1Interval = 1;
+        QtPlatform platform;
+        ProgramWindows w = createProgramWindows(platform, options);
+        TMainCalc1* m = w.main.get();
+        m->ActiveScreen = DrawingScreen;
+        m->ApplyScreenMode();
+        m->menuItem("TextEditor2")->trigger();
+        m->Storetext->setPlainText("line one\nline two");
+        m->LastTextFile = dir.path() + "/";  // the dialog opens in the folder it saves to
+        // Answers the dialog until it has gone: its folder view loads in the background and may
+        // clear the typed name before the first answer counts.
+        int answers = 0;
+        QTimer answer;
+        answer.setInterval(20);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible()) return;
+            if (++answers > 200) return d->reject();  // never answered: fail, do not hang
+            // Typed into the name field of the folder the dialog shows, as a user types it.
+            if (auto* name = d->findChild<QLineEdit*>("fileNameEdit")) name->setText("typed");
+            else d->selectFile(dir.path() + "/typed");
+            static_cast<QDialog*>(d)->accept();
+        });
+        answer.start();
+        m->SaveTextFile1Click();
+        answer.stop();
+        const bool answered = answers > 0 && answers <= 200;
+        QVERIFY(answered);
+        QFile f(dir.path() + "/typed.txt");
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("line one\r\nline two\r\n"));
+        QVERIFY(!QFile::exists(dir.path() + "/typed"));
+    }
+};
+
+QTEST_MAIN(TestTextEditor)
+#include "test_text_editor.moc"

@@ -1,0 +1,66 @@
+#include <QtTest>
+
+#include "app/core/textfile.h"
+
+class TestTextFile : public QObject {
+    Q_OBJECT
+private slots:
+    // A file read into the editor and written back: with its final CR LF it comes back byte
+    // for byte; without one it gets exactly one; every byte stays one character.
+    void roundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("two lines") << QByteArray("one\r\ntwo\r\n") << QString("one\ntwo") << QByteArray("one\r\ntwo\r\n");
+        QTest::newRow("no final break") << QByteArray("one\r\ntwo") << QString("one\ntwo") << QByteArray("one\r\ntwo\r\n");
+        QTest::newRow("empty last line") << QByteArray("one\r\n\r\n") << QString("one\n") << QByteArray("one\r\n\r\n");
+        QTest::newRow("single bytes") << QByteArray("caf\xe9 \xff\xa0x\r\n\xc4\xd6\r\n")
+                                      << QString::fromUtf8("café ÿ\u00a0x\nÄÖ") << QByteArray("caf\xe9 \xff\xa0x\r\n\xc4\xd6\r\n");
+        QTest::newRow("LF and lone CR") << QByteArray("a\nb\rc") << QString("a\nb\nc") << QByteArray("a\r\nb\r\nc\r\n");
+        QTest::newRow("empty file") << QByteArray() << QString() << QByteArray("\r\n");
+        QTest::newRow("tab kept") << QByteArray("a\tb\r\n") << QString("a\tb") << QByteArray("a\tb\r\n");
+    }
+    void roundTrip()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, editor);
+        QFETCH(QByteArray, saved);
+        QCOMPARE(textfile::decode(file), editor);
+        QCOMPARE(textfile::encode(textfile::decode(file)), saved);
+    }
+
+    void charactersBeyondOneByteBecomeQuestionMarks()
+    {
+        QCOMPARE(textfile::encode(QString::fromUtf8("5 €\n")), QByteArray("5 ?\r\n\r\n"));
+    }
+
+    void theDrawingListShowsItsEndMarker()
+    {
+        QCOMPARE(textfile::fromRawBytes(QByteArray(1, char(0xFF))), QString(QChar(0xFF)));
+        QCOMPARE(textfile::fromRawBytes(":(1)[LINE]\r\n[\xff]"), QString(":(1)[LINE]\n[") + QChar(0xFF) + "]");
+    }
+
+    void saveName_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no extension") << "/d/notes" << 1 << "/d/notes.txt";
+        QTest::newRow("lower case") << "/d/notes.txt" << 1 << "/d/notes.txt";
+        QTest::newRow("mixed case") << "/d/notes.TxT" << 1 << "/d/notes.TxT";
+        QTest::newRow("other extension") << "/d/notes.kzr" << 1 << "/d/notes.kzr.txt";
+        QTest::newRow("all files") << "/d/notes" << 2 << "/d/notes";
+        QTest::newRow("short name") << "/d/t" << 1 << "/d/t.txt";
+    }
+    void saveName()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(int, filter);
+        QFETCH(QString, written);
+        QCOMPARE(textfile::saveName(chosen, filter), written);
+    }
+};
+
+QTEST_MAIN(TestTextFile)
+#include "test_textfile.moc"
