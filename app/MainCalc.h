@@ -421,6 +421,11 @@ public:
 
     // ---------------------------------------------------------------- orbit animation (app/orbit.cpp)
     void Timer1_Timer();
+    // What Timer1's timeout runs: one tick, or, while the window waits idle, the ticks of the
+    // second it last slept (see IdleBatch).
+    void Timer1Fired();
+    static constexpr int IdleBatch = 20;  // ticks one idle wake-up stands for
+    bool IdleBatched = false;         // Timer1 sleeps IdleBatch ticks between wake-ups
     void PlanetButtClick();
     void AnimateSolarSystem();
     void RandomizePlanets();

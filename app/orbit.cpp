@@ -62,6 +62,22 @@ void TMainCalc1::Timer1_Timer()
     AnimateSolarSystem();
 }
 
+void TMainCalc1::Timer1Fired()
+{
+    // A wake-up after an idle sleep stands for all the ticks of that sleep; what came up in
+    // the meantime (a start picture wanted, a start due) takes the single tick as usual.
+    if (IdleBatched && StartPictureWanted != 255 && IdleCountdown > IdleBatch + 2) IdleCountdown -= IdleBatch - 1;
+    Timer1_Timer();
+    // While nothing can happen for a while the program wakes once a second instead of twenty
+    // times: the idle countdown alone needs no finer step.
+    const bool calm = SplashTicks < -2 && OrbitRunning == 0 && StartPictureWanted != 255 &&
+                      IdleCountdown > IdleBatch + 2 && Timer1->isActive();
+    if (calm != IdleBatched) {
+        IdleBatched = calm;
+        Timer1->setInterval(options.timer1Interval * (calm ? IdleBatch : 1));
+    }
+}
+
 void TMainCalc1::CentreSolarView()
 {
     SolarCentreX = SolarViewWidth / 2.0;
@@ -78,6 +94,11 @@ void TMainCalc1::RandomizePlanets()
 void TMainCalc1::PlanetButtClick()
 {
     if (!EditFrame->isHidden()) CloseShapeEditor();
+    // Back to the designed tick: a start is due at the next one.
+    if (IdleBatched) {
+        IdleBatched = false;
+        Timer1->setInterval(options.timer1Interval);
+    }
     if (OrbitRunning == kRunning) {
         OrbitRunning = 0;
         IdleCountdown = IdleReload;

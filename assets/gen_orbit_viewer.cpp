@@ -138,6 +138,7 @@ QImage spectrum()
         for (int i = 0; i < 6; ++i) rainbow.setColorAt(i / 5.0, hues[i]);
         p.fillRect(QRectF(140, 71, 42, 58), rainbow);
         p.setPen(QPen(QColor(30, 90, 160), 2));
+        p.setBrush(Qt::NoBrush);
         QPainterPath wave;
         for (int x = 0; x <= 300; ++x) {
             const double f = 0.02 + x * x * 0.000006;
@@ -162,16 +163,16 @@ QImage projectile()
         QPainterPath path;
         for (int i = 0; i <= 100; ++i) {
             const double t = i / 100.0;
-            const QPointF q(30 + 260 * t, 270 - 800 * t * (1 - t) * 0.25);
+            const QPointF q(30 + 260 * t, 270 - 640 * t * (1 - t));
             i == 0 ? path.moveTo(q) : path.lineTo(q);
         }
         p.drawPath(path);
         p.setPen(QPen(QColor(30, 90, 160), 2));
-        p.drawLine(QPointF(30, 270), QPointF(90, 210));
-        p.drawLine(QPointF(160, 70), QPointF(210, 70));
+        p.drawLine(QPointF(30, 270), QPointF(75, 159));
+        p.drawLine(QPointF(135, 110), QPointF(185, 110));
         p.setPen(Qt::black);
-        label(p, 70, 235, "v\u2080", 11, true);
-        label(p, 140, 62, "top: v\u1d67 = 0", 9);
+        label(p, 62, 200, "v\u2080", 11, true);
+        label(p, 192, 114, "top: v\u1d67 = 0", 9);
         label(p, 150, 290, "range R = v\u2080\u00b2 sin 2\u03b8 / g", 9, true);
         label(p, 40, 312, "height H = v\u2080\u00b2 sin\u00b2\u03b8 / 2g", 9, true);
     });
@@ -191,10 +192,13 @@ QImage lens()
         p.drawLine(60, 120, 66, 130);
         p.setPen(QPen(QColor(200, 40, 40), 2));
         p.drawLine(QPointF(60, 120), QPointF(160, 120));
-        p.drawLine(QPointF(160, 120), QPointF(280, 252));
-        p.drawLine(QPointF(60, 120), QPointF(280, 243));
+        // Object 100 from the lens, focal length 50: the image stands inverted 100 behind it.
+        p.drawLine(QPointF(160, 120), QPointF(280, 264));
+        p.drawLine(QPointF(60, 120), QPointF(280, 252));
         p.setPen(QPen(Qt::black, 3));
         p.drawLine(260, 180, 260, 240);
+        p.drawLine(260, 240, 254, 230);
+        p.drawLine(260, 240, 266, 230);
         p.setPen(Qt::black);
         p.setBrush(Qt::black);
         p.drawEllipse(QPointF(110, 180), 3, 3);
@@ -224,7 +228,7 @@ QImage pendulum()
         p.drawArc(QRectF(pivot.x() - 60, pivot.y() - 60, 120, 120), -90 * 16, 25 * 16);
         p.setPen(Qt::black);
         label(p, 168, 140, "\u03b8", 12);
-        label(p, 115, 160, "L", 12, true);
+        label(p, 208, 138, "L", 12, true);
         label(p, 60, 292, "T = 2\u03c0 \u221a(L / g)", 12, true);
         label(p, 40, 312, "period for small swings", 9);
     });

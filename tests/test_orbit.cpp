@@ -304,6 +304,35 @@ private slots:
         QVERIFY(!m->Picture2->isHidden());
     }
 
+    // While nothing waits the timer wakes once for a batch of ticks and counts them all; a
+    // wanted start picture takes its single tick, and "Orbit" brings the designed tick back.
+    void idleWakesOncePerBatch()
+    {
+        Harness h;
+        TMainCalc1* m = h.start();
+        QTRY_VERIFY(m->IdleBatched);
+        QCOMPARE(m->Timer1->interval(), TMainCalc1::IdleBatch * h.options.timer1Interval);
+        m->Timer1->stop();
+        m->IdleCountdown = 1000;
+        m->Timer1Fired();
+        QCOMPARE(m->IdleCountdown, 1000 - TMainCalc1::IdleBatch);
+        m->StartPictureWanted = 255;
+        m->Image1->clearPicture();
+        m->Timer1Fired();
+        QCOMPARE(m->IdleCountdown, 999 - TMainCalc1::IdleBatch);
+        QCOMPARE(m->StartPictureWanted, 0);
+        QCOMPARE(m->Image1->picture(), startPicture(h, m->Image1->size()));
+
+        clickOrbit(m);
+        QVERIFY(!m->IdleBatched);
+        QCOMPARE(m->Timer1->interval(), h.options.timer1Interval);
+        QTRY_COMPARE(m->OrbitRunning, 128);
+        QTest::qWait(50);
+        QCOMPARE(m->Timer1->interval(), h.options.timer1Interval);  // every frame on the tick
+        clickOrbit(m);
+        QTRY_VERIFY(m->IdleBatched);
+    }
+
     // The core numbers: a planet's corner on the frame and the twinkle levels.
     void planetCorners_data()
     {
