@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QHash>
+#include <QSet>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
@@ -17,6 +19,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/core/orbit_math.h"
 #include "drawing/core/measure.h"
 #include "drawing/core/render_math.h"
 #include "drawing/core/quadratic.h"
@@ -188,6 +191,7 @@ public:
     void setupScience();    // app/science.cpp
     void setupExit();       // app/exit.cpp
     void setupOrbit();      // app/orbit.cpp
+    void setupViewer();     // app/viewer.cpp
     void setupRecords();    // drawing/records.cpp
     void setupToolbar();    // drawing/toolbar.cpp
     void setupTools();      // drawing/tools.cpp
@@ -465,6 +469,52 @@ public:
 
     // ---------------------------------------------------------------- orbit animation (app/orbit.cpp)
     void Timer1_Timer();
+    // What Timer1's timeout runs: one tick, or, while the window waits idle, the ticks of the
+    // second it last slept (see IdleBatch).
+    void Timer1Fired();
+    static constexpr int IdleBatch = 20;  // ticks one idle wake-up stands for
+    bool IdleBatched = false;         // Timer1 sleeps IdleBatch ticks between wake-ups
+    void PlanetButtClick();
+    void AnimateSolarSystem();
+    void RandomizePlanets();
+    void ScatterStars();
+    void DrawOrbitFrame();
+    void FreeOrbitFrames();           // the frame bitmap and the pictures read for it go
+    int OrbitRunning = 0;             // 128 while the animation runs
+    QImage OrbitBitmap;               // 1000 by 1000 frame; null while OrbitBitmapReady is 0
+    int OrbitBitmapReady = 0;
+    double PlanetAngles[5] = {};      // degrees, by orbit::Planet (Mercury, Venus, Earth, Mars, Jupiter)
+    int TwinkleLevels[2] = {0, 0};    // L1, L2
+    int JupiterFrame = 0;             // 1..25 once running
+    QString JupiterPicturePath;
+    int SolarViewWidth = 4000, SolarViewHeight = 4000;
+    double SolarCentreX = 2000, SolarCentreY = 2000;
+    Canvas OrbitCanvas;               // keeps pen and brush from frame to frame, as the frames rely on
+    QImage OrbitBackdrop;             // background with the orbits, drawn once per run
+    QHash<QString, QImage> OrbitPictures;  // pictures read during this run; null: missing or unreadable
+    QSet<QString> ReportedOrbitFiles; // a missing picture is told once per program run
+    QString OrbitReport;              // what the message line shows for this run instead of the folder
+    orbit::PlanetRandom OrbitRandom;  // placement generator; fixed seed, same in every run
+    const QImage& orbitPicture(const QString& relPath, bool report);
+
+    // ---------------------------------------------------------------- picture viewer, thumbnail, data pictures (app/viewer.cpp)
+    void Image2LoadPicture(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void LoadImageButtClick();
+    void ViewDefaultButtClick();
+    void CloseViewerButtClick();
+    void ImageRight_Click(QObject* sender);
+    void ShowDataPicture(int index);
+    // A picture file drawn stretched into a bitmap of the given size for the box; a file that
+    // cannot be read goes to the error box and leaves the box as it was (false).
+    bool ShowPictureIn(ImageBox* box, const QString& file, QSize size);
+    QString OpenPictureDialog1();     // the open-picture dialog; empty when cancelled
+    int DataPictureIndex = 0;
+    VclLabel* ViewerLabel = nullptr;
+    VclButton* LoadImageButt = nullptr;
+    VclButton* ViewDefaultButt = nullptr;
+    VclButton* CloseViewerButt = nullptr;
+    VclButton* BitBtn27 = nullptr;    // back through the data pictures
+    VclButton* BitBtn28 = nullptr;    // forward through the data pictures
 
     // ---------------------------------------------------------------- drawing list and records (drawing/records.cpp)
     // Every drawing concern works through these: the current-shape slots, the record cut with
@@ -735,7 +785,7 @@ private:
     void buildMenus();    // app/mainwindow.cpp: the main menu
     void layoutPanels();  // app/mainwindow.cpp: the places start-up gives the panels
     void startupStep(const std::function<void()>& step);  // app/mainwindow.cpp
-    void showStartPicture(QSize bitmapSize);  // app/mainwindow.cpp; invalid size: as the file is
+    bool showStartPicture(QSize bitmapSize);  // app/mainwindow.cpp; invalid size: as the file is; false: unreadable
     // Loads a toolbar glyph into the named button; a missing file leaves the button as it is.
     void loadGlyphOf(const char* button, const QString& file);
     bool loadingSettings_ = false;  // an error reported while the settings load is kept

@@ -91,7 +91,7 @@ TMainCalc1::TMainCalc1(Platform& p, TCalcSplash1* splash, const MainOptions& opt
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(options.timer1Interval);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Fired(); });
     Timer2 = new QTimer(this);
     Timer2->setObjectName("Timer2");
     Timer2->setInterval(options.timer2Interval);
@@ -110,6 +110,7 @@ TMainCalc1::TMainCalc1(Platform& p, TCalcSplash1* splash, const MainOptions& opt
     setupTrig();
     setupExit();
     setupOrbit();
+    setupViewer();
     setupRecords();
     setupToolbar();
     setupTools();
@@ -371,17 +372,19 @@ void TMainCalc1::loadGlyphOf(const char* button, const QString& file)
     if (auto* b = findChild<VclButton*>(button)) b->loadGlyph(file);
 }
 
-void TMainCalc1::showStartPicture(QSize bitmapSize)
+bool TMainCalc1::showStartPicture(QSize bitmapSize)
 {
     // Drawn stretched into a bitmap of the size given, or as it is without one; a missing or
     // unreadable picture leaves the start area in the background colour.
     const QString file = ProgramFolder + "Splash1.jpg";
     QImage bitmap = bitmapSize.isValid() ? loadPictureStretched(file, bitmapSize) : loadPicture(file);
-    if (bitmap.isNull()) {
+    const bool read = !bitmap.isNull();
+    if (!read) {
         bitmap = QImage(bitmapSize.isValid() ? bitmapSize : Image1->size(), QImage::Format_RGB32);
         bitmap.fill(toQColor(BackgroundColor));
     }
     Image1->setPicture(bitmap);
+    return read;
 }
 
 void TMainCalc1::startupStep(const std::function<void()>& step)

@@ -18,7 +18,7 @@ void copyDataFiles(const QString& toFolder)
             QFile::copy(src, dst);
         }
     }
-    for (const char* file : {"Splash1.jpg", "Ostrel.jpg", "Pointer.bmp"})
+    for (const char* file : {"Splash1.jpg", "Ostrel.jpg", "Pointer.bmp", "Viewer.jpg"})
         QFile::copy(from + "/" + file, toFolder + "/" + file);
 }
 
