@@ -48,6 +48,20 @@ void shadeBrush(Canvas& c, TColor outline)
     setPen(c, outline);
 }
 
+// The ellipsoid and the cone: each pair of rim points marked and joined, then the filled cap.
+void shadeBetweenRims(Canvas& c, int which, TColor pointColour, int x1, int y1, int x2, int y2)
+{
+    setPen(c, ShadeOutline);
+    for (int i = 1; i <= 360; ++i) {
+        const QPoint top = rimPoint(which, 0, i), bottom = rimPoint(which, 1, i);
+        c.setPixel(top.x(), top.y(), pointColour);
+        c.setPixel(bottom.x(), bottom.y(), pointColour);
+        line(c, top, bottom);
+    }
+    shadeBrush(c, ShadeOutline);
+    c.ellipse(x1, y1, x2, y2);
+}
+
 void text(Canvas& c, int size, int x, int y, const QString& s)
 {
     c.brush.style = BrushStyle::Clear;
@@ -121,16 +135,7 @@ void TMainCalc1::DrawFigureEllipsoid(const QString& mode)
         DrawRimWire(EllipsoidRims);
         return;
     }
-    Canvas& c = Picture1->canvas();
-    setPen(c, ShadeOutline);
-    for (int i = 1; i <= 360; ++i) {
-        const QPoint top = rimPoint(EllipsoidRims, 0, i), bottom = rimPoint(EllipsoidRims, 1, i);
-        c.setPixel(top.x(), top.y(), ShadeOutline);
-        c.setPixel(bottom.x(), bottom.y(), ShadeOutline);
-        line(c, top, bottom);
-    }
-    shadeBrush(c, ShadeOutline);
-    c.ellipse(60, 105, 135, 140);
+    shadeBetweenRims(Picture1->canvas(), EllipsoidRims, ShadeOutline, 60, 105, 135, 140);
 }
 
 void TMainCalc1::DrawFigureTruncatedCone(const QString& mode)
@@ -153,16 +158,7 @@ void TMainCalc1::DrawFigureCone(const QString& mode)
         DrawRimWire(ConeRims);
         return;
     }
-    Canvas& c = Picture1->canvas();
-    setPen(c, ShadeOutline);
-    for (int i = 1; i <= 360; ++i) {
-        const QPoint top = rimPoint(ConeRims, 0, i), apex = rimPoint(ConeRims, 1, i);
-        c.setPixel(top.x(), top.y(), WireColour);
-        c.setPixel(apex.x(), apex.y(), WireColour);
-        line(c, top, apex);
-    }
-    shadeBrush(c, ShadeOutline);
-    c.ellipse(90, 70, 170, 90);
+    shadeBetweenRims(Picture1->canvas(), ConeRims, WireColour, 90, 70, 170, 90);
 }
 
 void TMainCalc1::PlotFigureParabola()
