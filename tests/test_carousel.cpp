@@ -383,6 +383,11 @@ private slots:
         QCOMPARE(s.m->FigureIndex, 0);
         QVERIFY(s.m->Timer2->isActive());
 
+        // "CLS" clears the figure and leaves a running clock running.
+        s.click("CLSButt");
+        QCOMPARE(s.m->FigureIndex, 0);
+        QVERIFY(s.m->Timer2->isActive());
+
         // A toolbar press stops it; the clock stands still.
         QTest::mousePress(s.m->findChild<QPushButton*>("BitBtn4"), Qt::LeftButton);
         QTest::mouseRelease(s.m->findChild<QPushButton*>("BitBtn4"), Qt::LeftButton);
