@@ -3,6 +3,7 @@
 // by concern (see the section headings), and each concern adds its own members in its section.
 #include <QAction>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -28,6 +29,7 @@
 #include "platform/imagebox.h"
 #include "platform/platform.h"
 #include "platform/widgets.h"
+#include "printing/core/date_formats.h"
 
 class TCalcSplash1;
 class TCalcConv;
@@ -42,6 +44,7 @@ struct MainOptions {
     QString programFolder;     // ends in "/"
     int timer1Interval = 50;   // ms
     int timer2Interval = 1000; // ms
+    std::function<QDateTime()> clock;  // what the clock figure reads; empty: the system clock
 };
 
 enum ScreenMode { StartScreen = 0, FigureScreen = 1, FormulaScreen = 2, DrawingScreen = 3, RefTextScreen = 4 };
@@ -733,7 +736,42 @@ public:
     std::array<double, 4> FirstShapeParams{}, SecondShapeParams{};
     int FirstIntersectShape = 0;          // record of the first shape while the second is picked
 
-    // ---------------------------------------------------------------- figure carousel (drawing/carousel.cpp)
+    // ---------------------------------------------------------------- figure carousel (drawing/carousel.cpp, drawing/figures.cpp)
+    void RightArrowClick(QObject* sender);
+    void SolidClick(QObject* sender);
+    void Timer2_Timer();
+    void PrepareFigureText();
+    void DrawFigureGrid(ImageBox* image);
+    void DrawFigureGrid3D(ImageBox* image);
+    void DrawFigureBox(const QString& mode);
+    void DrawFigureCylinder(const QString& mode);
+    void DrawFigureTruncatedCone(const QString& mode);
+    void DrawFigureCone(const QString& mode);
+    void DrawFigureEllipsoid(const QString& mode);
+    void PlotFigureParabola();
+    void PlotFigureSine();
+    void PlotFigureCosine();
+    void PlotFigureHelix();
+    void PlotFigureExponential();
+    void PlotFigureLogarithm();
+    void PlotFigureTangent();
+    void PlotFigureLine();
+    void PlotFigureSpiral();
+    void DrawFigureClock();
+    void DrawTrigPlot(int which);        // the sine (0) and cosine (1) figures share one routine
+    void DrawRimWire(int which);         // the wire frames of the solids with elliptic rims
+    void DrawFigureTitle(int index);     // the title of a figure in the font the canvas has
+    QDateTime ClockNow() const;          // the injected clock, or the system's
+    VclButton* BitBtn26 = nullptr;       // "#"
+    QString SolidDrawMode = QStringLiteral("solid");
+    int FigureCaptionIndex = 0;
+    double PlotBase = 2;
+    double FigureParabolaA = 0.7, FigureParabolaB = -5, FigureParabolaC = 2;
+    int SecondHandLength = 80, MinuteHandLength = 70, HourHandLength = 60;
+    double ClockHandAngles[3] = {0, 0, 0};           // second, minute, hour, degrees
+    double ClockHandEnds[6] = {0, 0, 0, 0, 0, 0};    // (x, y) of the second, minute, hour ends
+    QString ClockTimeText;
+    QString ClockDateText;               // the date of the last clock draw: what the next erases
 
     // ---------------------------------------------------------------- text editor (app/texteditor.cpp)
     void setupTextEditor();
@@ -772,10 +810,7 @@ public:
     // The process's date formats; the clock figure sets them, every later date text follows.
     void SetDateFormats(const QString& longTime, const QString& shortDate, QChar separator);
     QString ShortDateText(const QDate& date) const;
-    bool DateFormatsSet = false;      // false: the desktop's short date form
-    QString LongTimeFormat;
-    QString ShortDateFormat;
-    QChar DateSeparator = QChar('/');
+    DateFormats Formats;              // the desktop's forms until the clock sets its own
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -49,13 +49,7 @@ void TMainCalc1::PrintarClick()
 
 void TMainCalc1::SetDateFormats(const QString& longTime, const QString& shortDate, QChar separator)
 {
-    DateFormatsSet = true;
-    LongTimeFormat = longTime;
-    ShortDateFormat = shortDate;
-    DateSeparator = separator;
+    Formats.set(longTime, shortDate, separator);
 }
 
-QString TMainCalc1::ShortDateText(const QDate& date) const
-{
-    return DateFormatsSet ? formatDate(date, ShortDateFormat, DateSeparator) : desktopShortDate(date);
-}
+QString TMainCalc1::ShortDateText(const QDate& date) const { return Formats.shortDateText(date); }

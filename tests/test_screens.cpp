@@ -161,7 +161,9 @@ private slots:
         m->menuItem("New1")->trigger();
         QCOMPARE(m->InfoLbl->text(), QString("1"));
         QCOMPARE(m->FigureIndex, 0);
-        QCOMPARE(m->ClockShowing, 0);
+        // The clock is drawn and runs from there.
+        QCOMPARE(m->ClockShowing, 1);
+        QVERIFY(m->Timer2->isActive());
     }
 
     void newOnFormulaScreenOnlyWritesTheMode()

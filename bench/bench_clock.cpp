@@ -1,0 +1,67 @@
+// The cost of one tick of the clock figure: it redraws every second while the clock is shown,
+// so it must add nothing measurable to the idle load.
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include "app/MainCalc.h"
+#include "app/program.h"
+
+namespace {
+struct Clock {
+    QTemporaryDir dir;
+    FakePlatform platform;
+    ProgramWindows windows;
+    TMainCalc1* m = nullptr;
+    QDateTime now = QDateTime(QDate(2026, 12, 15), QTime(15, 45, 7));
+    Clock()
+    {
+        MainOptions options;
+        options.programFolder = dir.path() + "/";
+        options.timer1Interval = 1;
+        options.clock = [this] { return now; };
+        windows = createProgramWindows(platform, options);
+        m = windows.main.get();
+        m->Timer1->stop();
+        m->FigureIndex = 0;
+        m->ClockShowing = 0;
+        m->LeftArrowClick(m->ScreenPanel);  // the clock, running
+        m->Timer2->stop();
+    }
+};
+Clock* theClock = nullptr;  // made and destroyed inside main, while the application exists
+
+void BM_ClockTick(benchmark::State& state)
+{
+    Clock& c = *theClock;
+    for (auto _ : state) {
+        c.now = c.now.addSecs(1);
+        c.m->Timer2_Timer();
+        benchmark::DoNotOptimize(c.m->Picture1->picture().constBits());
+    }
+}
+BENCHMARK(BM_ClockTick)->Unit(benchmark::kMicrosecond);
+
+void BM_AllFigures(benchmark::State& state)
+{
+    Clock& c = *theClock;
+    for (auto _ : state)
+        for (int i = 1; i < 15; ++i) {
+            c.m->FigureIndex = i;
+            c.m->ShowFigure();
+        }
+}
+BENCHMARK(BM_AllFigures)->Unit(benchmark::kMillisecond);
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    theClock = new Clock;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    delete theClock;
+    return 0;
+}
