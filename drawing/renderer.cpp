@@ -21,6 +21,18 @@ const QByteArray& noField()
     return b;
 }
 
+// A field as text, taken from the shared kind and mode texts where it is one of them, so that
+// reading a record allocates nothing.
+QString sharedText(const QByteArray& field)
+{
+    static const QString fillModes[] = {QStringLiteral("S"), QStringLiteral("W")};
+    for (const QString* known : {&shapekind::Line, &shapekind::Square, &shapekind::Ellipse, &shapekind::Circle,
+                                 &shapekind::Triangle, &shapekind::Hexagon, &shapekind::Parabola, &shapekind::Hyper,
+                                 &shapekind::Hyper1, &shapekind::Text, &fillModes[0], &fillModes[1]})
+        if (*known == QLatin1StringView(field)) return *known;
+    return QString::fromLatin1(field);
+}
+
 // Restores what a redraw promises to leave as it found, however the redraw ends.
 template <class F>
 struct OnExit {
@@ -158,6 +170,7 @@ void TMainCalc1::DrawShapeList()
         c.pen.style = penStyle;
     }};
     IndexRecords();
+    Curves.beginPass();
     do {
         DrawNextShape();
     } while (Cut.RecordField != noField() && MoveMode != 1);
@@ -208,7 +221,7 @@ void TMainCalc1::DrawNextShape()
     Cut.FieldPos = start + 1;  // 1-based position of the marker
     NextRecordField(DrawingList);
     if (Cut.RecordField == noField()) return;
-    Shape.CurrentShapeKind = QString::fromLatin1(Cut.RecordField);
+    Shape.CurrentShapeKind = sharedText(Cut.RecordField);
     if (!ParseRecordForDrawing()) {
         // A field that is not a number ends the redraw at this record; the message says which.
         Cut.RecordField = noField();
@@ -242,7 +255,9 @@ bool TMainCalc1::ParseRecordForDrawing()
     if (Shape.CurrentShapeKind == shapekind::Text) {
         for (int i = 3; i <= 8; ++i) {
             NextRecordField(DrawingList);
-            Shape.text(i) = records::fieldToText(Cut.RecordField);
+            // Most redraws find the text the slot already holds.
+            const QLatin1StringView field(Cut.RecordField == noField() ? QByteArrayView("0") : QByteArrayView(Cut.RecordField));
+            if (Shape.text(i) != field) Shape.text(i) = QString(field);
         }
     } else {
         for (int i = 1; i <= 6; ++i)
@@ -255,7 +270,7 @@ bool TMainCalc1::ParseRecordForDrawing()
     Shape.ShapePenColor = pen;
     Shape.ShapeFillColor = fill;
     NextRecordField(DrawingList);
-    Shape.FillMode = QString::fromLatin1(Cut.RecordField);
+    Shape.FillMode = sharedText(Cut.RecordField);
 
     Canvas& c = Picture11->canvas();
     c.pen.color = DrawModePen(Shape.ShapePenColor);
@@ -482,10 +497,16 @@ void TMainCalc1::DrawHyperbolaShape()
     if (a == 0) return;
     Plotter dots(c, DrawModePen(s.ShapePenColor));
     const bool alongX = s.ShapeP6 == 1;
-    for (const rendermath::Offset& o : Curves.hyperbola(s.ShapeP1, s.ShapeP2)) {
-        if (alongX) dots.plot(s.ShapeX1, o.a, s.ShapeY1, -o.b);
-        else dots.plot(s.ShapeX1, o.b, s.ShapeY1, -o.a);
-    }
+    const auto plot = [&](int a, int b) {
+        if (alongX) dots.plot(s.ShapeX1, a, s.ShapeY1, -b);
+        else dots.plot(s.ShapeX1, b, s.ShapeY1, -a);
+    };
+    const rendermath::Offsets* curve =
+        rendermath::CurveCache::covers(s.ShapeX1, s.ShapeY1, c.width(), c.height()) ? Curves.hyperbola(s.ShapeP1, s.ShapeP2) : nullptr;
+    if (curve)
+        for (const rendermath::Offset& o : *curve) plot(o.a, o.b);
+    else
+        rendermath::hyperbolaSamples(s.ShapeP1, s.ShapeP2, plot);
     const double k = 160 * b / a;
     const double x1 = s.ShapeX1, y1 = s.ShapeY1;
     const auto asymptote = [&](double dx1, double dy1, double dx2, double dy2) {
@@ -512,15 +533,21 @@ void TMainCalc1::DrawEquilateralHyperbolaShape()
     c.pen.color = colour;
     const bool firstThird = s.ShapeP6 == 0;
     Plotter dots(c, colour);
-    for (const rendermath::Offset& o : Curves.equilateral(s.ShapeP1, s.ShapeY1)) {
+    const auto plot = [&](int a, int b) {
         if (firstThird) {
-            dots.plot(s.ShapeX1, o.a, s.ShapeY1, -o.b);
-            dots.plot(s.ShapeX1, -o.a, s.ShapeY1, o.b);
+            dots.plot(s.ShapeX1, a, s.ShapeY1, -b);
+            dots.plot(s.ShapeX1, -a, s.ShapeY1, b);
         } else {
-            dots.plot(s.ShapeX1, -o.a, s.ShapeY1, -o.b);
-            dots.plot(s.ShapeX1, o.a, s.ShapeY1, o.b);
+            dots.plot(s.ShapeX1, -a, s.ShapeY1, -b);
+            dots.plot(s.ShapeX1, a, s.ShapeY1, b);
         }
-    }
+    };
+    const rendermath::Offsets* curve =
+        rendermath::CurveCache::covers(s.ShapeX1, s.ShapeY1, c.width(), c.height()) ? Curves.equilateral(s.ShapeP1, s.ShapeY1) : nullptr;
+    if (curve)
+        for (const rendermath::Offset& o : *curve) plot(o.a, o.b);
+    else
+        rendermath::equilateralSamples(s.ShapeP1, s.ShapeY1, plot);
     drawLine(c, 0, s.ShapeY1, c.width(), s.ShapeY1);
     drawLine(c, s.ShapeX1, 0, s.ShapeX1, c.height());
 }
