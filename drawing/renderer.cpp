@@ -99,6 +99,18 @@ private:
     int w_ = 0, h_ = 0;
 };
 
+// Plots a conic from its cached offsets when the cache holds them for this centre, else
+// straight from its samples: the same pixels either way.
+template <class Cached, class Samples, class Plot>
+void plotConic(const Canvas& c, const ShapeSlots& s, Cached&& cached, Samples&& samples, Plot&& plot)
+{
+    const bool covered = rendermath::CurveCache::covers(s.ShapeX1, s.ShapeY1, c.width(), c.height());
+    if (const rendermath::Offsets* curve = covered ? cached() : nullptr)
+        for (const rendermath::Offset& o : *curve) plot(o.a, o.b);
+    else
+        samples(plot);
+}
+
 }  // namespace
 
 void TMainCalc1::setupRenderer()
@@ -501,12 +513,9 @@ void TMainCalc1::DrawHyperbolaShape()
         if (alongX) dots.plot(s.ShapeX1, a, s.ShapeY1, -b);
         else dots.plot(s.ShapeX1, b, s.ShapeY1, -a);
     };
-    const rendermath::Offsets* curve =
-        rendermath::CurveCache::covers(s.ShapeX1, s.ShapeY1, c.width(), c.height()) ? Curves.hyperbola(s.ShapeP1, s.ShapeP2) : nullptr;
-    if (curve)
-        for (const rendermath::Offset& o : *curve) plot(o.a, o.b);
-    else
-        rendermath::hyperbolaSamples(s.ShapeP1, s.ShapeP2, plot);
+    plotConic(
+        c, s, [&] { return Curves.hyperbola(s.ShapeP1, s.ShapeP2); },
+        [&](auto&& f) { rendermath::hyperbolaSamples(s.ShapeP1, s.ShapeP2, f); }, plot);
     const double k = 160 * b / a;
     const double x1 = s.ShapeX1, y1 = s.ShapeY1;
     const auto asymptote = [&](double dx1, double dy1, double dx2, double dy2) {
@@ -542,12 +551,9 @@ void TMainCalc1::DrawEquilateralHyperbolaShape()
             dots.plot(s.ShapeX1, a, s.ShapeY1, b);
         }
     };
-    const rendermath::Offsets* curve =
-        rendermath::CurveCache::covers(s.ShapeX1, s.ShapeY1, c.width(), c.height()) ? Curves.equilateral(s.ShapeP1, s.ShapeY1) : nullptr;
-    if (curve)
-        for (const rendermath::Offset& o : *curve) plot(o.a, o.b);
-    else
-        rendermath::equilateralSamples(s.ShapeP1, s.ShapeY1, plot);
+    plotConic(
+        c, s, [&] { return Curves.equilateral(s.ShapeP1, s.ShapeY1); },
+        [&](auto&& f) { rendermath::equilateralSamples(s.ShapeP1, s.ShapeY1, f); }, plot);
     drawLine(c, 0, s.ShapeY1, c.width(), s.ShapeY1);
     drawLine(c, s.ShapeX1, 0, s.ShapeX1, c.height());
 }

@@ -634,6 +634,19 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2)
             }
             if (x >= nearLeft && x <= nearRight && y >= nearTop && y <= nearBottom) s.outline.push_back(QPoint(x, y));
         });
+        if (pen.mode == PenMode::Copy && (pen.style == PenStyle::Solid || pen.style == PenStyle::Clear)) {
+            // Copying a colour twice is copying it once: the fill goes first and the outline
+            // over it, with no need to sort out pixels met twice.
+            DirectPaint d(image_, clip, pen, brush);
+            const int inset = pen.style == PenStyle::Clear ? 0 : 1;
+            for (int y = rowTop; y <= rowBottom; ++y) {
+                const size_t i = size_t(y - rowTop);
+                if (s.lo[i] <= s.hi[i]) d.fill(y, s.lo[i] + inset, s.hi[i] - inset);
+            }
+            if (inset)
+                for (const QPoint& p : s.outline) d.apply(p.x(), p.y(), ByPen);
+            return;
+        }
         const Coverage edge = pen.style == PenStyle::Clear ? ByFill : ByPen;
         s.covered.clear();
         const auto keep = [&s](int x, int y, Coverage v) { s.covered.emplace_back(x, y, v); };

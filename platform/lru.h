@@ -31,8 +31,12 @@ public:
     }
 
     // Whether an entry may be added now: false when the budget is spent on entries this pass
-    // has already used.
-    bool admits() const { return bytes_ < budget_ || order_.empty() || !inPass(order_.back()); }
+    // has already used, so that an entry of the usual size would not fit.
+    bool admits() const
+    {
+        if (order_.empty() || !inPass(order_.back())) return true;
+        return bytes_ + bytes_ / order_.size() <= budget_;
+    }
 
     // Adds the entry as the most recently used, evicting the least recently used ones that
     // this pass has not used until it fits; nullptr (nothing stored) when it cannot fit.

@@ -76,21 +76,28 @@ const HyperbolaTable& HyperbolaTable::get()
 namespace {
 std::uint64_t pack(int a, int b) { return (std::uint64_t(std::uint32_t(a)) << 32) | std::uint32_t(b); }
 
-// The offsets of the samples within reach, each once, in a stable order.
+// The offsets of the samples within reach, each once, in the order the samples reach them.
+// A bitmap of the reach tells the offsets seen, so no sorting is needed.
 template <class Samples>
 Offsets distinctOffsets(Samples&& samples)
 {
-    thread_local std::vector<std::uint32_t> keys;
-    keys.clear();
-    samples([](int a, int b) {
-        if (std::abs(a) <= CurveCache::kReach && std::abs(b) <= CurveCache::kReach)
-            keys.push_back((std::uint32_t(std::uint16_t(a)) << 16) | std::uint16_t(b));
-    });
-    std::sort(keys.begin(), keys.end());
-    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    constexpr int side = 2 * CurveCache::kReach + 1;
+    thread_local std::vector<std::uint64_t> seen(size_t(side) * side / 64 + 1, 0);
     Offsets out;
-    out.reserve(keys.size());
-    for (std::uint32_t k : keys) out.push_back(Offset{std::int16_t(k >> 16), std::int16_t(k & 0xFFFFu)});
+    samples([&out](int a, int b) {
+        if (std::abs(a) > CurveCache::kReach || std::abs(b) > CurveCache::kReach) return;
+        const size_t bit = size_t(a + CurveCache::kReach) * side + size_t(b + CurveCache::kReach);
+        std::uint64_t& word = seen[bit / 64];
+        const std::uint64_t mask = std::uint64_t(1) << (bit % 64);
+        if (word & mask) return;
+        word |= mask;
+        out.push_back(Offset{std::int16_t(a), std::int16_t(b)});
+    });
+    for (const Offset& o : out) {
+        const size_t bit = size_t(o.a + CurveCache::kReach) * side + size_t(o.b + CurveCache::kReach);
+        seen[bit / 64] = 0;
+    }
+    out.shrink_to_fit();
     return out;
 }
 
@@ -106,6 +113,11 @@ const Offsets* findOrMake(Cache& cache, std::uint64_t key, Make&& make)
     return cache.insert(key, std::move(o), cost);
 }
 }  // namespace
+
+bool CurveCache::covers(int cx, int cy, int width, int height)
+{
+    return cx >= width - kReach && cx <= kReach && cy >= height - kReach && cy <= kReach;
+}
 
 const Offsets* CurveCache::hyperbola(int p1, int p2)
 {

@@ -78,7 +78,7 @@ void equilateralSamples(int p1, int centreY, F&& f)
 }
 
 // A curve's pixels as offsets from its centre, each listed once however many samples reach it.
-// Only offsets within kReach are kept, so two bytes hold each coordinate.
+// Two bytes hold each coordinate.
 struct Offset {
     std::int16_t a, b;
 };
@@ -91,13 +91,12 @@ using Offsets = std::vector<Offset>;
 // rest from their samples, so the cost grows with the drawing and has no cliff.
 class CurveCache {
 public:
-    static constexpr int kReach = 640;
+    // Offsets are kept within this of the centre: all a canvas of that size shows of a
+    // curve whose centre lies on it.
+    static constexpr int kReach = 320;
     // Whether the kept offsets draw the whole curve on a canvas of this size: an offset beyond
     // kReach, either way, then lands off the canvas from this centre.
-    static bool covers(int cx, int cy, int width, int height)
-    {
-        return cx >= width - kReach && cx <= kReach && cy >= height - kReach && cy <= kReach;
-    }
+    static bool covers(int cx, int cy, int width, int height);
 
     explicit CurveCache(std::size_t budgetBytes = 24u << 20) : hyperbolas_(budgetBytes / 2), equilaterals_(budgetBytes / 2) {}
 
