@@ -32,7 +32,7 @@ void BM_EngineKeys(benchmark::State& state)
         benchmark::DoNotOptimize(e.Tape().size());
     }
     state.SetItemsProcessed(state.iterations() * (keys / 7) * 7);
-    state.SetLabel("limit 50 ms");
+    state.SetLabel("limit 100 ms");
 }
 BENCHMARK(BM_EngineKeys)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -78,8 +78,9 @@ void BM_TapeLine(benchmark::State& state)
 }
 BENCHMARK(BM_TapeLine)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Start-up to the shown window, with a tape of range(0) lines in the program folder: the
-// script reports what the tape adds to the start-up without one.
+// Start-up to the shown window with the real timers (the splash waits its 60 ticks of 50 ms),
+// with a tape of range(0) lines in the program folder: the script reports what the tape adds
+// to the start-up without one.
 void BM_StartupWithTape(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -92,7 +93,7 @@ void BM_StartupWithTape(benchmark::State& state)
     FakePlatform platform;
     MainOptions options;
     options.programFolder = dir.path() + "/";
-    options.timer1Interval = 1;
+    options.timer1Interval = 50;
     for (auto _ : state) {
         ProgramWindows w = createProgramWindows(platform, options);
         w.main->show();

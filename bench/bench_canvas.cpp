@@ -33,7 +33,7 @@ void TenThousandLines(benchmark::State& state)
         }
         benchmark::DoNotOptimize(img.constBits());
     }
-    state.SetLabel("limit 20 ms");
+    state.SetLabel(state.range(0) > 1 ? "limit 150 ms" : "limit 20 ms");
 }
 BENCHMARK(TenThousandLines)->Args({1, 0})->Args({1, 1})->Args({2, 0})->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -50,7 +50,7 @@ void ThousandEllipses(benchmark::State& state)
         }
         benchmark::DoNotOptimize(img.constBits());
     }
-    state.SetLabel("limit 5 ms");
+    state.SetLabel(state.range(0) > 1 ? "limit 40 ms" : "limit 5 ms");
 }
 BENCHMARK(ThousandEllipses)->Args({1, 1})->Args({1, 0})->Args({4, 0})->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -62,14 +62,14 @@ def verdict(name, med):
         return v, float(m.group(1)), "ms/key", v is not None and v <= float(m.group(1))
     m = re.fullmatch(r"limit ([\d.]+) ms over the start-up without a tape", label)
     if m:
-        base = median(re.sub(r"/\d+$", "/0", name))
+        base = median(re.sub(r"^([^/]+)/\d+", r"\1/0", name))
         if base is None:
             return None, None, "", None
         added = ms(med) - ms(base)
         return added, float(m.group(1)), "ms added", added <= float(m.group(1))
     m = re.fullmatch(r"per shape: at most ([\d.]+) x the figure with (\d+)", label)
     if m:
-        base = median(re.sub(r"/\d+$", "/" + m.group(2), name))
+        base = median(re.sub(r"^([^/]+)/\d+", r"\g<1>/" + m.group(2), name))
         v = med.get("us_per_shape")
         if base is None or v is None:
             return v, None, "us/shape", None
