@@ -532,6 +532,19 @@ void Canvas::lineTo(int x, int y)
             return;
         if (pen.style == PenStyle::Solid && pen.mode == PenMode::Copy) {
             const QRgb ink = kOpaque | penRgb;
+            // A level or upright line is a run of pixels from its start up to, not including, its end.
+            if (from.y() == y && from.x() != x) {
+                const int lo = from.x() < x ? from.x() : x + 1, hi = from.x() < x ? x - 1 : from.x();
+                if (y >= 0 && y < ras.h && std::max(lo, 0) <= std::min(hi, ras.w - 1))
+                    std::fill(&ras.at(std::max(lo, 0), y), &ras.at(std::min(hi, ras.w - 1), y) + 1, ink);
+                return;
+            }
+            if (from.x() == x && from.y() != y) {
+                const int lo = from.y() < y ? from.y() : y + 1, hi = from.y() < y ? y - 1 : from.y();
+                if (x >= 0 && x < ras.w)
+                    for (int py = std::max(lo, 0); py <= std::min(hi, ras.h - 1); ++py) ras.at(x, py) = ink;
+                return;
+            }
             bresenham(from.x(), from.y(), x, y, [&](int px, int py) {
                 if (ras.inside(px, py)) ras.at(px, py) = ink;
             });

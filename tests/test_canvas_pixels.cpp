@@ -52,6 +52,30 @@ QByteArray drawAll(bool ellipse, PenMode mode, PenStyle style)
     }
     return QCryptographicHash::hash(all, QCryptographicHash::Md5).toHex();
 }
+
+// Lines of every direction and length, level and upright ones included, cut by the edges.
+QByteArray drawLines(PenMode mode, PenStyle style)
+{
+    QImage img = noisy(120, 120);
+    Canvas c(&img);
+    c.pen.mode = mode;
+    c.pen.style = style;
+    c.pen.color = 0x3366CC;
+    c.brush.color = 0x22AA11;
+    const QList<QLine> lines = {
+        {10, 10, 90, 10},  {90, 20, 10, 20},   {15, 5, 15, 100},  {25, 100, 25, 5},   {-30, 40, 200, 40},
+        {50, -20, 50, 300}, {5, 5, 110, 90},   {110, 5, 5, 90},   {60, 60, 61, 60},   {60, 62, 60, 63},
+        {70, 70, 70, 70},  {-50, 118, 500, 118}, {119, -5, 119, 500}, {0, 119, 119, 0}, {30, 50, -40, 50},
+        {40, 110, 40, 60}, {-70000, 30, 70000, 31}, {80, -70000, 81, 70000},
+    };
+    for (const QLine& l : lines) {
+        c.moveTo(l.x1(), l.y1());
+        c.lineTo(l.x2(), l.y2());
+    }
+    return QCryptographicHash::hash(QByteArray(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes()),
+                                    QCryptographicHash::Md5)
+        .toHex();
+}
 }  // namespace
 
 class TestCanvasPixels : public QObject {
@@ -111,6 +135,26 @@ private slots:
         QFETCH(int, style);
         QFETCH(QByteArray, digest);
         QCOMPARE(drawAll(ellipse, PenMode(mode), PenStyle(style)), digest);
+    }
+    void lines_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QByteArray>("digest");
+        const struct { const char* name; PenMode mode; PenStyle style; const char* digest; } rows[] = {
+            {"Copy Solid", PenMode::Copy, PenStyle::Solid, "40cec85228532c49446428fb0f6ce4a2"},
+            {"Copy Dot", PenMode::Copy, PenStyle::Dot, "8d644d36066a9262213c270f5b839afa"},
+            {"Xor Solid", PenMode::Xor, PenStyle::Solid, "9a02a7993d2fe55f8361023b682c2b11"},
+            {"NotXor Dash", PenMode::NotXor, PenStyle::Dash, "bf8be6920df2be531c0d8e5e1933c7d5"},
+        };
+        for (const auto& r : rows) QTest::newRow(r.name) << int(r.mode) << int(r.style) << QByteArray(r.digest);
+    }
+    void lines()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, style);
+        QFETCH(QByteArray, digest);
+        QCOMPARE(drawLines(PenMode(mode), PenStyle(style)), digest);
     }
 };
 
