@@ -92,6 +92,17 @@ public:
         reinterpret_cast<QRgb*>(bits_ + y * stride_)[x] = rgb_;
     }
 
+    // Sets centre + (sa a, sb b) for every offset (a, b), or centre + (sa b, sb a) swapped.
+    void plotAll(const rendermath::Offsets& offsets, int cx, int cy, bool swap, int sa, int sb)
+    {
+        if (!bits_) return;
+        const unsigned w = unsigned(w_), h = unsigned(h_);
+        for (const rendermath::Offset& o : offsets) {
+            const int x = cx + sa * (swap ? o.b : o.a), y = cy + sb * (swap ? o.a : o.b);
+            if (unsigned(x) < w && unsigned(y) < h) reinterpret_cast<QRgb*>(bits_ + y * stride_)[x] = rgb_;
+        }
+    }
+
 private:
     QRgb rgb_;
     uchar* bits_ = nullptr;
@@ -101,14 +112,12 @@ private:
 
 // Plots a conic from its cached offsets when the cache holds them for this centre, else
 // straight from its samples: the same pixels either way.
-template <class Cached, class Samples, class Plot>
-void plotConic(const Canvas& c, const ShapeSlots& s, Cached&& cached, Samples&& samples, Plot&& plot)
+template <class Cached, class Samples, class Plot, class PlotAll>
+void plotConic(const Canvas& c, const ShapeSlots& s, Cached&& cached, Samples&& samples, Plot&& plot, PlotAll&& plotAll)
 {
     const bool covered = rendermath::CurveCache::covers(s.ShapeX1, s.ShapeY1, c.width(), c.height());
-    if (const rendermath::Offsets* curve = covered ? cached() : nullptr)
-        for (const rendermath::Offset& o : *curve) plot(o.a, o.b);
-    else
-        samples(plot);
+    if (const rendermath::Offsets* curve = covered ? cached() : nullptr) plotAll(*curve);
+    else samples(plot);
 }
 
 }  // namespace
@@ -515,7 +524,8 @@ void TMainCalc1::DrawHyperbolaShape()
     };
     plotConic(
         c, s, [&] { return Curves.hyperbola(s.ShapeP1, s.ShapeP2); },
-        [&](auto&& f) { rendermath::hyperbolaSamples(s.ShapeP1, s.ShapeP2, f); }, plot);
+        [&](auto&& f) { rendermath::hyperbolaSamples(s.ShapeP1, s.ShapeP2, f); }, plot,
+        [&](const rendermath::Offsets& o) { dots.plotAll(o, s.ShapeX1, s.ShapeY1, !alongX, 1, -1); });
     const double k = 160 * b / a;
     const double x1 = s.ShapeX1, y1 = s.ShapeY1;
     const auto asymptote = [&](double dx1, double dy1, double dx2, double dy2) {
@@ -553,7 +563,11 @@ void TMainCalc1::DrawEquilateralHyperbolaShape()
     };
     plotConic(
         c, s, [&] { return Curves.equilateral(s.ShapeP1, s.ShapeY1); },
-        [&](auto&& f) { rendermath::equilateralSamples(s.ShapeP1, s.ShapeY1, f); }, plot);
+        [&](auto&& f) { rendermath::equilateralSamples(s.ShapeP1, s.ShapeY1, f); }, plot,
+        [&](const rendermath::Offsets& o) {
+            dots.plotAll(o, s.ShapeX1, s.ShapeY1, false, firstThird ? 1 : -1, -1);
+            dots.plotAll(o, s.ShapeX1, s.ShapeY1, false, firstThird ? -1 : 1, 1);
+        });
     drawLine(c, 0, s.ShapeY1, c.width(), s.ShapeY1);
     drawLine(c, s.ShapeX1, 0, s.ShapeX1, c.height());
 }
