@@ -67,7 +67,7 @@ def verdict(name, med):
             return None, None, "", None
         added = ms(med) - ms(base)
         return added, float(m.group(1)), "ms added", added <= float(m.group(1))
-    m = re.fullmatch(r"per shape: at most ([\d.]+) x the figure with (\d+)", label)
+    m = re.fullmatch(r"limit per shape: at most ([\d.]+) x the figure with (\d+)", label)
     if m:
         base = median(re.sub(r"^([^/]+)/\d+", r"\g<1>/" + m.group(2), name))
         v = med.get("us_per_shape")
