@@ -31,7 +31,10 @@ rows = {}
 order = []
 for path in sys.argv[1:]:
     with open(path) as f:
-        data = json.load(f)
+        text = f.read()
+    if not text.strip():
+        continue  # a filter that matched nothing in that program
+    data = json.loads(text)
     for b in data["benchmarks"]:
         name = b.get("run_name", b["name"])
         agg = b.get("aggregate_name")
