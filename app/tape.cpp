@@ -2,12 +2,116 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include <QTimer>
+
 #include "app/calcstate.h"
+
+namespace {
+// A long tape is shown tail first: the memo gets its last lines at once and the older ones
+// a block at a time from the event loop, so that start-up (and any other replacement of the
+// whole tape) does not wait for tens of thousands of memo lines. Lives on the memo.
+constexpr int kTailLines = 1000;    // shown at once
+constexpr int kBlockLines = 2000;   // added per turn of the event loop
+
+class TapeHead : public QObject {
+public:
+    explicit TapeHead(QPlainTextEdit* memo) : QObject(memo), memo_(memo)
+    {
+        setObjectName("TapeHead");
+        timer_.setSingleShot(false);
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] { addBlock(); });
+    }
+    bool pending() const { return !head_.isEmpty(); }
+    bool adding() const { return adding_; }  // the memo changes because lines are added
+    // Shows `tape` in the memo: all of it when short, else its tail now and the rest later.
+    void show(const QString& tape)
+    {
+        drop();
+        qsizetype cut = tape.size();
+        for (int lines = 0; lines <= kTailLines && cut > 0; ++lines) {
+            cut = tape.lastIndexOf(u'\n', cut - 1);
+            if (cut < 0) break;
+        }
+        if (cut <= 0) {
+            memo_->setPlainText(tape);
+            return;
+        }
+        ++cut;  // the tail starts after the line break
+        memo_->setPlainText(tape.mid(cut));
+        head_ = tape.left(cut);
+        timer_.start();
+    }
+    // Puts every line still waiting in front of the memo's text.
+    void finish()
+    {
+        while (pending()) addBlock();
+    }
+    void drop()
+    {
+        head_.clear();
+        timer_.stop();
+    }
+
+private:
+    void addBlock()
+    {
+        if (!pending()) {
+            timer_.stop();
+            return;
+        }
+        qsizetype cut = head_.size() - 1;  // head_ ends in a line break
+        for (int lines = 0; lines < kBlockLines && cut > 0; ++lines) {
+            cut = head_.lastIndexOf(u'\n', cut - 1);
+            if (cut < 0) break;
+        }
+        cut = cut <= 0 ? 0 : cut + 1;
+        QScrollBar* bar = memo_->verticalScrollBar();
+        const bool atEnd = bar->value() == bar->maximum();
+        const int value = bar->value(), blocks = memo_->document()->blockCount();
+        QTextDocument* doc = memo_->document();
+        // Not an edit the user could undo: the lines are the tape's own.
+        const bool undo = doc->isUndoRedoEnabled();
+        doc->setUndoRedoEnabled(false);
+        QTextCursor start(doc);
+        start.movePosition(QTextCursor::Start);
+        adding_ = true;
+        start.insertText(head_.mid(cut));
+        adding_ = false;
+        doc->setUndoRedoEnabled(undo);
+        head_.truncate(cut);
+        bar->setValue(atEnd ? bar->maximum() : value + doc->blockCount() - blocks);
+        if (!pending()) timer_.stop();
+    }
+
+    QPlainTextEdit* memo_;
+    QString head_;  // the older lines not in the memo yet, ending in a line break
+    QTimer timer_;
+    bool adding_ = false;
+};
+
+TapeHead* tapeHead(QPlainTextEdit* memo)
+{
+    auto* head = memo->findChild<TapeHead*>("TapeHead", Qt::FindDirectChildrenOnly);
+    return head ? head : new TapeHead(memo);
+}
+}  // namespace
 
 void TMainCalc1::setupTape()
 {
-    connect(TotalStrg, &QPlainTextEdit::textChanged, this, [this] {
-        if (!tapeSyncing_) tapeExternal_ = true;
+    TapeHead* head = tapeHead(TotalStrg);
+    connect(TotalStrg, &QPlainTextEdit::textChanged, this, [this, head] {
+        if (!tapeSyncing_ && !head->adding()) {
+            // Someone else changed the memo while older lines still wait: emptied, it drops
+            // them; edited, it gets them first, so the memo holds the whole tape again.
+            if (head->pending()) {
+                tapeSyncing_ = true;
+                if (TotalStrg->document()->isEmpty()) head->drop();
+                else head->finish();
+                tapeSyncing_ = false;
+            }
+            tapeExternal_ = true;
+        }
         TotalStrg_Change();
     });
 }
@@ -31,12 +135,15 @@ void TMainCalc1::showTape()
     const QString& tape = c.Tape();
     if (!change.rebuild && change.kept == tapeShownLength_ && tape.size() == tapeShownLength_) return;
     tapeSyncing_ = true;
+    TapeHead* head = tapeHead(TotalStrg);
     if (change.rebuild) {
-        TotalStrg->setPlainText(tape);
+        head->show(tape);
     } else {
         QTextCursor cur(TotalStrg->document());
         cur.movePosition(QTextCursor::End);
         const int cut = tapeShownLength_ - change.kept;
+        // A cut reaching past the shown tail needs the older lines in place first.
+        if (head->pending() && cut >= cur.position()) head->finish();
         if (cut > 0) {
             cur.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, cut);
             cur.removeSelectedText();

@@ -16,8 +16,9 @@ void FullFill(benchmark::State& state)
         c.fillRect(QRect(0, 0, 320, 320));
         benchmark::DoNotOptimize(img.constBits());
     }
+    state.SetLabel("limit 0.2 ms");
 }
-BENCHMARK(FullFill);
+BENCHMARK(FullFill)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void TenThousandLines(benchmark::State& state)
 {
@@ -32,8 +33,9 @@ void TenThousandLines(benchmark::State& state)
         }
         benchmark::DoNotOptimize(img.constBits());
     }
+    state.SetLabel(state.range(0) > 1 ? "limit 150 ms" : "limit 20 ms");
 }
-BENCHMARK(TenThousandLines)->Args({1, 0})->Args({1, 1})->Args({2, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(TenThousandLines)->Args({1, 0})->Args({1, 1})->Args({2, 0})->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void ThousandEllipses(benchmark::State& state)
 {
@@ -48,8 +50,27 @@ void ThousandEllipses(benchmark::State& state)
         }
         benchmark::DoNotOptimize(img.constBits());
     }
+    state.SetLabel(state.range(0) > 1 ? "limit 40 ms" : "limit 5 ms");
 }
-BENCHMARK(ThousandEllipses)->Args({1, 1})->Args({1, 0})->Args({4, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(ThousandEllipses)->Args({1, 1})->Args({1, 0})->Args({4, 0})->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The handle dots every shape carries: a thousand 4 by 4 ellipses.
+void HandleDots(benchmark::State& state)
+{
+    QImage img = picture();
+    Canvas c(&img);
+    c.brush.style = BrushStyle::Solid;
+    for (auto _ : state) {
+        for (int i = 0; i < 1000; ++i) {
+            const int x = (i * 37) % 316, y = (i * 53) % 316;
+            c.pen.color = c.brush.color = i % 2 ? 1114366 : 1114353;
+            c.ellipse(x - 2, y - 2, x + 2, y + 2);
+        }
+        benchmark::DoNotOptimize(img.constBits());
+    }
+    state.SetLabel("limit 1 ms");
+}
+BENCHMARK(HandleDots)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void PixelReadBack(benchmark::State& state)
 {
@@ -61,8 +82,9 @@ void PixelReadBack(benchmark::State& state)
             for (int x = 0; x < 320; ++x) sum += c.pixel(x, y);
         benchmark::DoNotOptimize(sum);
     }
+    state.SetLabel("limit 2 ms");
 }
-BENCHMARK(PixelReadBack);
+BENCHMARK(PixelReadBack)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void TextOut(benchmark::State& state)
 {
@@ -72,8 +94,9 @@ void TextOut(benchmark::State& state)
     c.font.size = 10;
     c.font.bold = true;
     for (auto _ : state) c.textOut(30, 90, "G = 6.67x10-11 Nm²/kg²   (in MKS system)");
+    state.SetLabel("limit 0.05 ms");
 }
-BENCHMARK(TextOut);
+BENCHMARK(TextOut)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 }  // namespace
 
 int main(int argc, char** argv)

@@ -26,7 +26,13 @@ struct Board {
 Board* theBoard = nullptr;  // made and destroyed inside main, while the application exists
 Board& board() { return *theBoard; }
 
-// A drawing of n shapes of every kind and form, spread over the canvas.
+// Every benchmark names the figure its median must stay under; bench/run_benchmarks.sh reads
+// it from the label and prints the verdict.
+void limit(benchmark::State& state, const char* figure) { state.SetLabel(std::string("limit ") + figure); }
+
+// A drawing of n shapes of every kind and form, spread over the canvas, as a user draws them:
+// every conic of its own size (no two curves alike), labels of their own, and every shape
+// with its handle dots.
 QByteArray mixedDrawing(int n)
 {
     static const QString kinds[] = {shapekind::Line,    shapekind::Square,   shapekind::Ellipse, shapekind::Circle,
@@ -36,43 +42,118 @@ QByteArray mixedDrawing(int n)
     for (int i = 0; i < n; ++i) {
         ShapeSlots s;
         const QString& kind = kinds[i % 10];
-        const int x = 20 + (i * 37) % 260, y = 20 + (i * 53) % 260;
+        const int x = 20 + (i * 37) % 260, y = 20 + (i * 53) % 260, k = i / 10;
         s.ShapeX1 = x, s.ShapeY1 = y, s.ShapeP1 = x + 40, s.ShapeP2 = y + 30;
         s.FillMode = i % 3 == 0 ? "S" : "W";
         if (kind == shapekind::Triangle) {
             s.ShapeP3 = x, s.ShapeP4 = y - 20, s.ShapeP5 = x + 17, s.ShapeP6 = y + 10, s.ShapeQ1 = x - 17, s.ShapeQ2 = y + 10;
         } else if (kind == shapekind::Hexagon) {
-            s.ShapeP1 = 30, s.ShapeP2 = 6, s.ShapeQ1 = 15, s.ShapeQ2 = (i / 10) % 4, s.ShapeQ3 = 30, s.ShapeQ4 = 6;
+            s.ShapeP1 = 30, s.ShapeP2 = 6, s.ShapeQ1 = 15, s.ShapeQ2 = k % 4, s.ShapeQ3 = 30, s.ShapeQ4 = 6;
         } else if (kind == shapekind::Circle) {
-            s.ShapeQ1 = 30, s.ShapeQ2 = (i / 10) % 5;
+            s.ShapeQ1 = 30, s.ShapeQ2 = k % 5;
         } else if (kind == shapekind::Parabola) {
-            s.ShapeP1 = s.ShapeP2 = 0, s.ShapeP3 = 5, s.ShapeP6 = (i / 10) % 2;
+            s.ShapeP1 = s.ShapeP2 = 0, s.ShapeP3 = 1 + k % 50, s.ShapeP6 = k % 2;
         } else if (kind == shapekind::Hyper) {
-            s.ShapeP1 = 300, s.ShapeP2 = 200, s.ShapeP6 = (i / 10) % 2;
+            s.ShapeP1 = 100 + k, s.ShapeP2 = 100 + (k * 7) % 300, s.ShapeP6 = k % 2;
         } else if (kind == shapekind::Hyper1) {
-            s.ShapeP1 = 50, s.ShapeP2 = 0;
+            s.ShapeP1 = 10 + k, s.ShapeP2 = 0, s.ShapeP6 = k % 2;
         } else if (kind == shapekind::Text) {
-            s.ShapeText3 = "Label", s.ShapeText4 = "Arial", s.ShapeText5 = "10", s.ShapeText6 = "Bold", s.ShapeText7 = "0",
-            s.ShapeText8 = "0";
+            s.ShapeText3 = "Label " + QString::number(k), s.ShapeText4 = "Arial", s.ShapeText5 = QString::number(8 + k % 5),
+            s.ShapeText6 = k % 2 ? "Bold" : "Normal", s.ShapeText7 = "0", s.ShapeText8 = "0";
         }
         list += records::recordText(i + 1, kind, s, 0x0000FF + i, 0xFF0000) + "\r\n";
     }
     return list + QByteArray("[\xFF]", 3);
 }
 
+// n hyperbolas, no two of the same size.
+QByteArray distinctHyperbolas(int n)
+{
+    QByteArray list;
+    for (int i = 0; i < n; ++i) {
+        ShapeSlots s;
+        s.ShapeX1 = 40 + (i * 37) % 240, s.ShapeY1 = 40 + (i * 53) % 240;
+        s.ShapeP1 = 100 + i % 400, s.ShapeP2 = 50 + i / 400, s.ShapeP6 = i % 2;
+        list += records::recordText(i + 1, shapekind::Hyper, s, 0x0000FF, 0xFF0000) + "\r\n";
+    }
+    return list + QByteArray("[\xFF]", 3);
+}
+
+void clearCanvas(TMainCalc1* m)
+{
+    m->FillImage(m->Picture11, m->BackgroundColor);
+    m->DrawAxisLabels();
+}
+
+// A whole redraw as every change of the drawing does it: cleared canvas, axes, all shapes.
 void RedrawAllShapes(benchmark::State& state)
 {
     TMainCalc1* m = board().m;
     const int n = int(state.range(0));
     m->DrawingList = mixedDrawing(n);
     m->ShapeCount = n;
+    m->SelectedShape = 0;
     for (auto _ : state) {
+        clearCanvas(m);
         m->RedrawAllShapes();
         benchmark::DoNotOptimize(m->Picture11->picture().constBits());
     }
+    state.SetItemsProcessed(state.iterations() * n);
     state.SetComplexityN(n);
+    state.counters["curve_cache_MiB"] = double(m->Curves.bytes()) / (1 << 20);
+    limit(state, n <= 100 ? "0.5 ms" : n <= 1000 ? "2 ms" : "20 ms");
 }
-BENCHMARK(RedrawAllShapes)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(RedrawAllShapes)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// One mouse step of a drag on a large drawing: the record rewritten, the canvas cleared and
+// every shape drawn again.
+void DragStep(benchmark::State& state)
+{
+    TMainCalc1* m = board().m;
+    const int n = int(state.range(0));
+    m->DrawingList = mixedDrawing(n);
+    m->ShapeCount = n;
+    clearCanvas(m);
+    m->RedrawAllShapes();
+    // Record 1 is a line from (20, 20) to (60, 50): its midpoint moves the whole shape.
+    m->SelectShapeUnderMouse(40, 35);
+    if (m->SelectedShape != 1) state.SkipWithError("the line was not selected");
+    m->MoveMode = 1;
+    int step = 0;
+    for (auto _ : state) {
+        ++step;
+        m->DragSelectedShape(40 + step % 50, 35 + step % 30);
+        m->LastMouseX = 40 + step % 50;
+        benchmark::DoNotOptimize(m->Picture11->picture().constBits());
+    }
+    m->MoveMode = 0;
+    m->SelectedShape = 0;
+    limit(state, "16 ms");
+}
+BENCHMARK(DragStep)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Drawings of only hyperbolas, each of its own size: the cost per shape must not grow with
+// the number of distinct curves (the script compares the per-shape figures).
+void DistinctHyperbolas(benchmark::State& state)
+{
+    TMainCalc1* m = board().m;
+    const int n = int(state.range(0));
+    m->DrawingList = distinctHyperbolas(n);
+    m->ShapeCount = n;
+    m->SelectedShape = 0;
+    m->Curves.clear();
+    for (auto _ : state) {
+        clearCanvas(m);
+        m->RedrawAllShapes();
+        benchmark::DoNotOptimize(m->Picture11->picture().constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+    state.counters["us_per_shape"] =
+        benchmark::Counter(double(n) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["curve_cache_MiB"] = double(m->Curves.bytes()) / (1 << 20);
+    limit(state, "per shape: at most 1.15 x the figure with 100");
+}
+BENCHMARK(DistinctHyperbolas)->Arg(100)->Arg(512)->Arg(513)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The first redraw of a drawing, before its conic curves have been worked out.
 void FirstRedraw(benchmark::State& state)
@@ -83,11 +164,13 @@ void FirstRedraw(benchmark::State& state)
     m->ShapeCount = n;
     for (auto _ : state) {
         m->Curves.clear();
+        clearCanvas(m);
         m->RedrawAllShapes();
         benchmark::DoNotOptimize(m->Picture11->picture().constBits());
     }
+    limit(state, "60 ms");
 }
-BENCHMARK(FirstRedraw)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstRedraw)->Arg(1000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void SaveDrawingFile10000(benchmark::State& state)
 {
@@ -96,8 +179,9 @@ void SaveDrawingFile10000(benchmark::State& state)
     m->ShapeCount = 10000;
     const QString name = board().dir.path() + "/big.kzr";
     for (auto _ : state) benchmark::DoNotOptimize(m->SaveDrawingFile(name));
+    limit(state, "50 ms");
 }
-BENCHMARK(SaveDrawingFile10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveDrawingFile10000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void LoadDrawingFile10000(benchmark::State& state)
 {
@@ -111,15 +195,17 @@ void LoadDrawingFile10000(benchmark::State& state)
         m->LoadDrawingFile(name);
         benchmark::DoNotOptimize(m->ShapeCount);
     }
+    limit(state, "100 ms");
 }
-BENCHMARK(LoadDrawingFile10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadDrawingFile10000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void DecodeDrawingFile10000(benchmark::State& state)
 {
     const QByteArray file = drawingfile::encode(mixedDrawing(10000), 10000);
     for (auto _ : state) benchmark::DoNotOptimize(drawingfile::decode(file).shapeCount);
+    limit(state, "20 ms");
 }
-BENCHMARK(DecodeDrawingFile10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeDrawingFile10000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 }  // namespace
 
 int main(int argc, char** argv)

@@ -21,6 +21,18 @@ const QByteArray& noField()
     return b;
 }
 
+// A field as text, taken from the shared kind and mode texts where it is one of them, so that
+// reading a record allocates nothing.
+QString sharedText(const QByteArray& field)
+{
+    static const QString fillModes[] = {QStringLiteral("S"), QStringLiteral("W")};
+    for (const QString* known : {&shapekind::Line, &shapekind::Square, &shapekind::Ellipse, &shapekind::Circle,
+                                 &shapekind::Triangle, &shapekind::Hexagon, &shapekind::Parabola, &shapekind::Hyper,
+                                 &shapekind::Hyper1, &shapekind::Text, &fillModes[0], &fillModes[1]})
+        if (*known == QLatin1StringView(field)) return *known;
+    return QString::fromLatin1(field);
+}
+
 // Restores what a redraw promises to leave as it found, however the redraw ends.
 template <class F>
 struct OnExit {
@@ -80,12 +92,33 @@ public:
         reinterpret_cast<QRgb*>(bits_ + y * stride_)[x] = rgb_;
     }
 
+    // Sets centre + (sa a, sb b) for every offset (a, b), or centre + (sa b, sb a) swapped.
+    void plotAll(const rendermath::Offsets& offsets, int cx, int cy, bool swap, int sa, int sb)
+    {
+        if (!bits_) return;
+        const unsigned w = unsigned(w_), h = unsigned(h_);
+        for (const rendermath::Offset& o : offsets) {
+            const int x = cx + sa * (swap ? o.b : o.a), y = cy + sb * (swap ? o.a : o.b);
+            if (unsigned(x) < w && unsigned(y) < h) reinterpret_cast<QRgb*>(bits_ + y * stride_)[x] = rgb_;
+        }
+    }
+
 private:
     QRgb rgb_;
     uchar* bits_ = nullptr;
     qsizetype stride_ = 0;
     int w_ = 0, h_ = 0;
 };
+
+// Plots a conic from its cached offsets when the cache holds them for this centre, else
+// straight from its samples: the same pixels either way.
+template <class Cached, class Samples, class Plot, class PlotAll>
+void plotConic(const Canvas& c, const ShapeSlots& s, Cached&& cached, Samples&& samples, Plot&& plot, PlotAll&& plotAll)
+{
+    const bool covered = rendermath::CurveCache::covers(s.ShapeX1, s.ShapeY1, c.width(), c.height());
+    if (const rendermath::Offsets* curve = covered ? cached() : nullptr) plotAll(*curve);
+    else samples(plot);
+}
 
 }  // namespace
 
@@ -158,6 +191,7 @@ void TMainCalc1::DrawShapeList()
         c.pen.style = penStyle;
     }};
     IndexRecords();
+    Curves.beginPass();
     do {
         DrawNextShape();
     } while (Cut.RecordField != noField() && MoveMode != 1);
@@ -208,7 +242,7 @@ void TMainCalc1::DrawNextShape()
     Cut.FieldPos = start + 1;  // 1-based position of the marker
     NextRecordField(DrawingList);
     if (Cut.RecordField == noField()) return;
-    Shape.CurrentShapeKind = QString::fromLatin1(Cut.RecordField);
+    Shape.CurrentShapeKind = sharedText(Cut.RecordField);
     if (!ParseRecordForDrawing()) {
         // A field that is not a number ends the redraw at this record; the message says which.
         Cut.RecordField = noField();
@@ -242,7 +276,9 @@ bool TMainCalc1::ParseRecordForDrawing()
     if (Shape.CurrentShapeKind == shapekind::Text) {
         for (int i = 3; i <= 8; ++i) {
             NextRecordField(DrawingList);
-            Shape.text(i) = records::fieldToText(Cut.RecordField);
+            // Most redraws find the text the slot already holds.
+            const QLatin1StringView field(Cut.RecordField == noField() ? QByteArrayView("0") : QByteArrayView(Cut.RecordField));
+            if (Shape.text(i) != field) Shape.text(i) = QString(field);
         }
     } else {
         for (int i = 1; i <= 6; ++i)
@@ -255,7 +291,7 @@ bool TMainCalc1::ParseRecordForDrawing()
     Shape.ShapePenColor = pen;
     Shape.ShapeFillColor = fill;
     NextRecordField(DrawingList);
-    Shape.FillMode = QString::fromLatin1(Cut.RecordField);
+    Shape.FillMode = sharedText(Cut.RecordField);
 
     Canvas& c = Picture11->canvas();
     c.pen.color = DrawModePen(Shape.ShapePenColor);
@@ -482,10 +518,14 @@ void TMainCalc1::DrawHyperbolaShape()
     if (a == 0) return;
     Plotter dots(c, DrawModePen(s.ShapePenColor));
     const bool alongX = s.ShapeP6 == 1;
-    for (const rendermath::Offset& o : Curves.hyperbola(s.ShapeP1, s.ShapeP2)) {
-        if (alongX) dots.plot(s.ShapeX1, o.a, s.ShapeY1, -o.b);
-        else dots.plot(s.ShapeX1, o.b, s.ShapeY1, -o.a);
-    }
+    const auto plot = [&](int a, int b) {
+        if (alongX) dots.plot(s.ShapeX1, a, s.ShapeY1, -b);
+        else dots.plot(s.ShapeX1, b, s.ShapeY1, -a);
+    };
+    plotConic(
+        c, s, [&] { return Curves.hyperbola(s.ShapeP1, s.ShapeP2); },
+        [&](auto&& f) { rendermath::hyperbolaSamples(s.ShapeP1, s.ShapeP2, f); }, plot,
+        [&](const rendermath::Offsets& o) { dots.plotAll(o, s.ShapeX1, s.ShapeY1, !alongX, 1, -1); });
     const double k = 160 * b / a;
     const double x1 = s.ShapeX1, y1 = s.ShapeY1;
     const auto asymptote = [&](double dx1, double dy1, double dx2, double dy2) {
@@ -512,15 +552,22 @@ void TMainCalc1::DrawEquilateralHyperbolaShape()
     c.pen.color = colour;
     const bool firstThird = s.ShapeP6 == 0;
     Plotter dots(c, colour);
-    for (const rendermath::Offset& o : Curves.equilateral(s.ShapeP1, s.ShapeY1)) {
+    const auto plot = [&](int a, int b) {
         if (firstThird) {
-            dots.plot(s.ShapeX1, o.a, s.ShapeY1, -o.b);
-            dots.plot(s.ShapeX1, -o.a, s.ShapeY1, o.b);
+            dots.plot(s.ShapeX1, a, s.ShapeY1, -b);
+            dots.plot(s.ShapeX1, -a, s.ShapeY1, b);
         } else {
-            dots.plot(s.ShapeX1, -o.a, s.ShapeY1, -o.b);
-            dots.plot(s.ShapeX1, o.a, s.ShapeY1, o.b);
+            dots.plot(s.ShapeX1, -a, s.ShapeY1, -b);
+            dots.plot(s.ShapeX1, a, s.ShapeY1, b);
         }
-    }
+    };
+    plotConic(
+        c, s, [&] { return Curves.equilateral(s.ShapeP1, s.ShapeY1); },
+        [&](auto&& f) { rendermath::equilateralSamples(s.ShapeP1, s.ShapeY1, f); }, plot,
+        [&](const rendermath::Offsets& o) {
+            dots.plotAll(o, s.ShapeX1, s.ShapeY1, false, firstThird ? 1 : -1, -1);
+            dots.plotAll(o, s.ShapeX1, s.ShapeY1, false, firstThird ? -1 : 1, 1);
+        });
     drawLine(c, 0, s.ShapeY1, c.width(), s.ShapeY1);
     drawLine(c, s.ShapeX1, 0, s.ShapeX1, c.height());
 }

@@ -4,9 +4,12 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/fonts.h"
+#include "platform/lru.h"
 
 QFont CanvasFont::toQFont() const { return platformFont(name, size, bold, italic, underline, strikeOut); }
 
@@ -330,17 +333,23 @@ QRect strokeBounds(const QVector<QPointF>& pts, int width)
 
 // One-pixel outline through the points, each segment leaving out its end pixel, the dash
 // pattern running on across the corners.
-void thinPath(Cover& c, const QVector<QPoint>& pts, bool closed, PenStyle style)
+template <class Mark>
+void thinPath(const QVector<QPoint>& pts, bool closed, PenStyle style, Mark&& mark)
 {
     Dasher dash(style);
-    auto plot = [&](int x, int y) { c.mark(x, y, dash.next() ? ByPen : ByGap); };
+    auto plot = [&](int x, int y) { mark(x, y, dash.next() ? ByPen : ByGap); };
     for (int i = 0; i + 1 < pts.size(); ++i) bresenham(pts[i].x(), pts[i].y(), pts[i + 1].x(), pts[i + 1].y(), plot);
     if (closed && pts.size() > 1) bresenham(pts.back().x(), pts.back().y(), pts.front().x(), pts.front().y(), plot);
+}
+void thinPath(Cover& c, const QVector<QPoint>& pts, bool closed, PenStyle style)
+{
+    thinPath(pts, closed, style, [&c](int x, int y, Coverage v) { c.mark(x, y, v); });
 }
 
 // The pixels of a curve put in order along it (counter-clockwise from `start` radians, y up),
 // so a dash pattern can run over them.
-void dashAlongCurve(Cover& c, std::vector<QPoint> pixels, QPointF centre, double start, PenStyle style)
+template <class Mark>
+void dashAlongCurve(std::vector<QPoint>& pixels, QPointF centre, double start, PenStyle style, Mark&& mark)
 {
     auto key = [&](const QPoint& p) {
         const double a = std::atan2(-(p.y() - centre.y()), p.x() - centre.x()) - start;
@@ -349,7 +358,11 @@ void dashAlongCurve(Cover& c, std::vector<QPoint> pixels, QPointF centre, double
     std::sort(pixels.begin(), pixels.end(), [&](const QPoint& l, const QPoint& r) { return key(l) < key(r); });
     pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
     Dasher dash(style);
-    for (const QPoint& p : pixels) c.mark(p.x(), p.y(), dash.next() ? ByPen : ByGap);
+    for (const QPoint& p : pixels) mark(p.x(), p.y(), dash.next() ? ByPen : ByGap);
+}
+void dashAlongCurve(Cover& c, std::vector<QPoint> pixels, QPointF centre, double start, PenStyle style)
+{
+    dashAlongCurve(pixels, centre, start, style, [&c](int x, int y, Coverage v) { c.mark(x, y, v); });
 }
 
 // Even-odd scanline fill of a polygon: pixel rows are taken half-open, as the desktop fills.
@@ -424,6 +437,83 @@ static void applyCover(QImage* image, const Cover& c, const CanvasPen& pen, cons
         }
 }
 
+namespace {
+// Paints a shape straight onto the picture by the rules a cover applies, for shapes whose
+// pixels are each visited once (or sorted first): no grid the size of the shape's box.
+class DirectPaint {
+public:
+    DirectPaint(QImage* image, const QRect& clip, const CanvasPen& pen, const CanvasBrush& brush)
+        : ras_(image), left_(clip.left()), top_(clip.top()), right_(clip.right()), bottom_(clip.bottom()), penRgb_(rgbOf(pen.color)), brushRgb_(rgbOf(brush.color)), mode_(pen.mode),
+          brush_(brush.style), opaqueGaps_(brush.style == BrushStyle::Solid)
+    {
+    }
+    bool inside(int x, int y) const { return x >= left_ && x <= right_ && y >= top_ && y <= bottom_; }
+    void apply(int x, int y, Coverage v)
+    {
+        if (!inside(x, y)) return;
+        switch (v) {
+        case NotCovered: break;
+        case ByPen: ras_.put(x, y, penRgb_, mode_); break;
+        case ByGap: if (opaqueGaps_) ras_.put(x, y, brushRgb_, mode_); break;
+        case ByFill: if (brushHits(brush_, x, y)) ras_.put(x, y, brushRgb_, mode_); break;
+        }
+    }
+    void fill(int y, int from, int to)  // inclusive
+    {
+        if (y < top_ || y > bottom_ || brush_ == BrushStyle::Clear) return;
+        from = std::max(from, left_);
+        to = std::min(to, right_);
+        if (from > to) return;
+        QRgb* row = &ras_.at(0, y);
+        if (brush_ == BrushStyle::Solid && mode_ == PenMode::Copy) {
+            std::fill(row + from, row + to + 1, kOpaque | brushRgb_);
+            return;
+        }
+        for (int x = from; x <= to; ++x)
+            if (brushHits(brush_, x, y)) row[x] = combine(mode_, row[x], brushRgb_);
+    }
+
+private:
+    Raster ras_;
+    int left_, top_, right_, bottom_;  // what a cover of the same shape would have held
+    QRgb penRgb_, brushRgb_;
+    PenMode mode_;
+    BrushStyle brush_;
+    bool opaqueGaps_;
+};
+
+// A pixel of an outline with its cover, packed so that sorting orders them by row, then
+// column, then the strongest cover first. Only pixels next to the picture are kept, so the
+// column (from -1) fits in 30 bits.
+struct CoveredPixel {
+    std::uint64_t key;
+    CoveredPixel(int x, int y, Coverage v)
+        : key((std::uint64_t(std::uint32_t(y) ^ 0x80000000u) << 32) | (std::uint64_t(std::uint32_t(x + 1)) << 2) |
+              std::uint64_t(3 - int(v)))
+    {
+    }
+    int x() const { return int(std::uint32_t(key) >> 2) - 1; }
+    int y() const { return int(std::uint32_t(key >> 32) ^ 0x80000000u); }
+    Coverage v() const { return Coverage(3 - int(key & 3)); }
+    bool samePixel(const CoveredPixel& o) const { return (key >> 2) == (o.key >> 2); }
+    bool operator<(const CoveredPixel& o) const { return key < o.key; }
+};
+
+// Scratch space of the ellipse, kept between calls so a redraw allocates nothing per shape.
+struct EllipseScratch {
+    std::vector<int> lo, hi;
+    std::vector<QPoint> outline;
+    std::vector<CoveredPixel> covered;
+};
+EllipseScratch& ellipseScratch()
+{
+    thread_local EllipseScratch s;
+    return s;
+}
+
+bool nearBox(const Box& b) { return std::max({std::abs(b.l), std::abs(b.t), std::abs(b.r), std::abs(b.b)}) < kFar; }
+}  // namespace
+
 void Canvas::moveTo(int x, int y) { pos_ = QPoint(x, y); }
 
 void Canvas::lineTo(int x, int y)
@@ -436,6 +526,30 @@ void Canvas::lineTo(int x, int y)
         Raster ras(image_);
         const QRgb penRgb = rgbOf(pen.color), brushRgb = rgbOf(brush.color);
         const bool opaqueGaps = brush.style == BrushStyle::Solid;
+        // The pixels lie within the box of the two ends: a line wholly off the picture has none.
+        if (std::max(from.x(), x) < 0 || std::min(from.x(), x) >= ras.w || std::max(from.y(), y) < 0 ||
+            std::min(from.y(), y) >= ras.h)
+            return;
+        if (pen.style == PenStyle::Solid && pen.mode == PenMode::Copy) {
+            const QRgb ink = kOpaque | penRgb;
+            // A level or upright line is a run of pixels from its start up to, not including, its end.
+            if (from.y() == y && from.x() != x) {
+                const int lo = from.x() < x ? from.x() : x + 1, hi = from.x() < x ? x - 1 : from.x();
+                if (y >= 0 && y < ras.h && std::max(lo, 0) <= std::min(hi, ras.w - 1))
+                    std::fill(&ras.at(std::max(lo, 0), y), &ras.at(std::min(hi, ras.w - 1), y) + 1, ink);
+                return;
+            }
+            if (from.x() == x && from.y() != y) {
+                const int lo = from.y() < y ? from.y() : y + 1, hi = from.y() < y ? y - 1 : from.y();
+                if (x >= 0 && x < ras.w)
+                    for (int py = std::max(lo, 0); py <= std::min(hi, ras.h - 1); ++py) ras.at(x, py) = ink;
+                return;
+            }
+            bresenham(from.x(), from.y(), x, y, [&](int px, int py) {
+                if (ras.inside(px, py)) ras.at(px, py) = ink;
+            });
+            return;
+        }
         Dasher dash(pen.style);
         bresenham(from.x(), from.y(), x, y, [&](int px, int py) {
             if (dash.next()) ras.put(px, py, penRgb, pen.mode);
@@ -469,25 +583,34 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
     if (!prepare(image_)) return;
     Box b = normalised(x1, y1, x2, y2);
     if (b.r <= b.l || b.b <= b.t) return;
-    Cover c(QRect(QPoint(b.l, b.t), QPoint(b.r - 1, b.b - 1)).adjusted(-pen.width, -pen.width, pen.width, pen.width),
-            image_->rect());
-    if (c.empty()) return;
+    const QRect clip = QRect(QPoint(b.l, b.t), QPoint(b.r - 1, b.b - 1))
+                           .adjusted(-pen.width, -pen.width, pen.width, pen.width)
+                           .intersected(image_->rect());
+    if (clip.isEmpty()) return;
+    const QVector<QPoint> corners{{b.l, b.t}, {b.r - 1, b.t}, {b.r - 1, b.b - 1}, {b.l, b.b - 1}};
+    if (pen.style == PenStyle::Clear || (thinPen(pen) && nearBox(b) && b.r - b.l >= 2 && b.b - b.t >= 2)) {
+        // Fill and outline meet nowhere and the four sides share no pixel: painted as walked.
+        DirectPaint d(image_, clip, pen, brush);
+        if (pen.style == PenStyle::Clear) {
+            // Without an outline the filled box is one pixel smaller on the right and bottom.
+            for (int y = std::max(b.t, clip.top()); y <= std::min(b.b - 2, clip.bottom()); ++y) d.fill(y, b.l, b.r - 2);
+            return;
+        }
+        for (int y = std::max(b.t + 1, clip.top()); y <= std::min(b.b - 2, clip.bottom()); ++y) d.fill(y, b.l + 1, b.r - 2);
+        thinPath(corners, true, pen.style, [&d](int x, int y, Coverage v) { d.apply(x, y, v); });
+        return;
+    }
+    Cover c(clip, image_->rect());
     auto fillRows = [&](int top, int bottom, int left, int right) {  // inclusive, cut to the picture
         for (int y = std::max(top, c.box().top()); y <= std::min(bottom, c.box().bottom()); ++y) c.markSpan(y, left, right, ByFill);
     };
-    if (pen.style == PenStyle::Clear) {
-        // Without an outline the filled box is one pixel smaller on the right and bottom.
-        fillRows(b.t, b.b - 2, b.l, b.r - 2);
+    if (thinPen(pen)) {
+        fillRows(b.t + 1, b.b - 2, b.l + 1, b.r - 2);
+        if (b.r - b.l == 1 && b.b - b.t == 1) c.mark(b.l, b.t, ByPen);
+        else thinPath(c, corners, true, pen.style);
     } else {
-        const QVector<QPoint> corners{{b.l, b.t}, {b.r - 1, b.t}, {b.r - 1, b.b - 1}, {b.l, b.b - 1}};
-        if (thinPen(pen)) {
-            fillRows(b.t + 1, b.b - 2, b.l + 1, b.r - 2);
-            if (b.r - b.l == 1 && b.b - b.t == 1) c.mark(b.l, b.t, ByPen);
-            else thinPath(c, corners, true, pen.style);
-        } else {
-            fillRows(b.t, b.b - 1, b.l, b.r - 1);
-            strokePath(c, QVector<QPointF>(corners.begin(), corners.end()), true, pen.width);
-        }
+        fillRows(b.t, b.b - 1, b.l, b.r - 1);
+        strokePath(c, QVector<QPointF>(corners.begin(), corners.end()), true, pen.width);
     }
     applyCover(image_, c, pen, brush);
 }
@@ -499,37 +622,88 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2)
     if (pen.style == PenStyle::Clear) { --b.r; --b.b; }  // no outline: one pixel smaller, as a box
     if (b.r <= b.l || b.b <= b.t) return;
     const int xr = b.r - 1, yb = b.b - 1;  // the inclusive box
-    Cover c(QRect(QPoint(b.l, b.t), QPoint(xr, yb)).adjusted(-pen.width, -pen.width, pen.width, pen.width),
-            image_->rect());
-    if (c.empty()) return;
+    const QRect clip = QRect(QPoint(b.l, b.t), QPoint(xr, yb))
+                           .adjusted(-pen.width, -pen.width, pen.width, pen.width)
+                           .intersected(image_->rect());
+    if (clip.isEmpty()) return;
     if (!huge(b) && (thinPen(pen) || pen.style == PenStyle::Clear)) {
         // The rows of the outline give the fill: everything between a row's outermost pixels.
-        const int rows = yb - b.t + 1;
-        std::vector<int> lo(size_t(rows), INT32_MAX), hi(size_t(rows), INT32_MIN);
-        std::vector<QPoint> outline;
+        // Only the rows of the picture are kept; the outline is sorted by row so that every
+        // pixel is painted once, the outline over the fill.
+        EllipseScratch& s = ellipseScratch();
+        const int rowTop = std::max(b.t, clip.top()), rowBottom = std::min(yb, clip.bottom());
+        const size_t rows = rowTop <= rowBottom ? size_t(rowBottom - rowTop + 1) : 0;
+        s.lo.assign(rows, INT32_MAX);
+        s.hi.assign(rows, INT32_MIN);
+        s.outline.clear();
+        const int nearLeft = clip.left() - 1, nearRight = clip.right() + 1;
+        const int nearTop = clip.top() - 1, nearBottom = clip.bottom() + 1;
         ellipsePixels(b.l, b.t, xr, yb, [&](int x, int y) {
             if (y < b.t || y > yb) return;
-            lo[size_t(y - b.t)] = std::min(lo[size_t(y - b.t)], x);
-            hi[size_t(y - b.t)] = std::max(hi[size_t(y - b.t)], x);
-            if (c.box().adjusted(-1, -1, 1, 1).contains(x, y)) outline.push_back(QPoint(x, y));
-        });
-        const Coverage edge = pen.style == PenStyle::Clear ? ByFill : ByPen;
-        for (int i = 0; i < rows; ++i)
-            if (lo[size_t(i)] <= hi[size_t(i)]) c.markSpan(b.t + i, lo[size_t(i)] + 1, hi[size_t(i)] - 1, ByFill);
-        if (edge == ByPen && pen.style != PenStyle::Solid)
-            dashAlongCurve(c, outline, QPointF((b.l + xr) / 2.0, (b.t + yb) / 2.0), 0.0, pen.style);
-        else
-            for (const QPoint& p : outline) c.mark(p.x(), p.y(), edge);
-    } else {
-        const double cx = (b.l + xr) / 2.0, cy = (b.t + yb) / 2.0, rx = (xr - b.l) / 2.0, ry = (yb - b.t) / 2.0;
-        const QRect fill = QRect(QPoint(b.l, b.t), QPoint(xr, yb)).intersected(c.box());
-        for (int y = fill.top(); y <= fill.bottom(); ++y)
-            for (int x = fill.left(); x <= fill.right(); ++x) {
-                const double u = rx > 0 ? (x - cx) / rx : 0, v = ry > 0 ? (y - cy) / ry : 0;
-                if (u * u + v * v <= 1.0) c.mark(x, y, ByFill);
+            if (y >= rowTop && y <= rowBottom) {
+                const size_t i = size_t(y - rowTop);
+                s.lo[i] = std::min(s.lo[i], x);
+                s.hi[i] = std::max(s.hi[i], x);
             }
-        if (pen.style != PenStyle::Clear) strokePath(c, ellipsePath(b.l, b.t, xr, yb, 0, 2 * kPi), true, std::max(pen.width, 1));
+            if (x >= nearLeft && x <= nearRight && y >= nearTop && y <= nearBottom) s.outline.push_back(QPoint(x, y));
+        });
+        if (pen.mode == PenMode::Copy && (pen.style == PenStyle::Solid || pen.style == PenStyle::Clear)) {
+            // Copying a colour twice is copying it once: the fill goes first and the outline
+            // over it, with no need to sort out pixels met twice.
+            DirectPaint d(image_, clip, pen, brush);
+            const int inset = pen.style == PenStyle::Clear ? 0 : 1;
+            for (int y = rowTop; y <= rowBottom; ++y) {
+                const size_t i = size_t(y - rowTop);
+                if (s.lo[i] <= s.hi[i]) d.fill(y, s.lo[i] + inset, s.hi[i] - inset);
+            }
+            if (inset)
+                for (const QPoint& p : s.outline) d.apply(p.x(), p.y(), ByPen);
+            return;
+        }
+        const Coverage edge = pen.style == PenStyle::Clear ? ByFill : ByPen;
+        s.covered.clear();
+        const auto keep = [&s](int x, int y, Coverage v) { s.covered.emplace_back(x, y, v); };
+        if (edge == ByPen && pen.style != PenStyle::Solid)
+            dashAlongCurve(s.outline, QPointF((b.l + xr) / 2.0, (b.t + yb) / 2.0), 0.0, pen.style, keep);
+        else
+            for (const QPoint& p : s.outline) keep(p.x(), p.y(), edge);
+        // By row and column, the strongest cover of a pixel first.
+        std::sort(s.covered.begin(), s.covered.end());
+        DirectPaint d(image_, clip, pen, brush);
+        size_t k = 0;
+        const size_t n = s.covered.size();
+        const auto outlinePixel = [&] {
+            const CoveredPixel p = s.covered[k];
+            d.apply(p.x(), p.y(), p.v());
+            while (k < n && s.covered[k].samePixel(p)) ++k;
+        };
+        while (k < n && s.covered[k].y() < rowTop) outlinePixel();
+        for (int y = rowTop; y <= rowBottom; ++y) {
+            const size_t i = size_t(y - rowTop);
+            const bool spans = s.lo[i] <= s.hi[i];
+            int from = spans ? s.lo[i] + 1 : 1, to = spans ? s.hi[i] - 1 : 0;
+            while (k < n && s.covered[k].y() == y) {
+                const int x = s.covered[k].x();
+                if (x >= from && x <= to) {
+                    d.fill(y, from, x - 1);
+                    from = x + 1;
+                }
+                outlinePixel();
+            }
+            d.fill(y, from, to);
+        }
+        while (k < s.covered.size()) outlinePixel();
+        return;
     }
+    Cover c(clip, image_->rect());
+    const double cx = (b.l + xr) / 2.0, cy = (b.t + yb) / 2.0, rx = (xr - b.l) / 2.0, ry = (yb - b.t) / 2.0;
+    const QRect fill = QRect(QPoint(b.l, b.t), QPoint(xr, yb)).intersected(c.box());
+    for (int y = fill.top(); y <= fill.bottom(); ++y)
+        for (int x = fill.left(); x <= fill.right(); ++x) {
+            const double u = rx > 0 ? (x - cx) / rx : 0, v = ry > 0 ? (y - cy) / ry : 0;
+            if (u * u + v * v <= 1.0) c.mark(x, y, ByFill);
+        }
+    if (pen.style != PenStyle::Clear) strokePath(c, ellipsePath(b.l, b.t, xr, yb, 0, 2 * kPi), true, std::max(pen.width, 1));
     applyCover(image_, c, pen, brush);
 }
 
@@ -615,18 +789,106 @@ static QString shownText(const CanvasFont& font, const QString& text)
     return isSymbolFont(font.name) ? symbolToGreek(text) : text;
 }
 
+namespace {
+struct FontKey {
+    QString name;
+    int size;
+    bool bold, italic, underline, strikeOut;
+    explicit FontKey(const CanvasFont& f)
+        : name(f.name), size(f.size), bold(f.bold), italic(f.italic), underline(f.underline), strikeOut(f.strikeOut)
+    {
+    }
+    bool operator==(const FontKey&) const = default;
+};
+struct TextKey {
+    FontKey font;
+    QString text;
+    bool operator==(const TextKey&) const = default;
+};
+struct TextKeyHash {
+    size_t operator()(const TextKey& k) const
+    {
+        const FontKey& f = k.font;
+        return qHashMulti(0, f.name, f.size, f.bold, f.italic, f.underline, f.strikeOut, k.text);
+    }
+};
+// A text as the font draws it: its box and the pixels its glyphs cover, from its top-left corner.
+struct TextMask {
+    int width = 0, height = 0;
+    std::vector<QPoint> ink;
+};
+}  // namespace
+
+struct Canvas::TextCache {
+    std::optional<FontKey> key;  // the face built last
+    QFont font;
+    LineMetrics metrics;
+    std::optional<QFontMetrics> fontMetrics;
+    LruCache<TextKey, TextMask, TextKeyHash> masks{2u << 20};
+
+    void use(const CanvasFont& f)
+    {
+        FontKey k(f);
+        if (key && *key == k) return;
+        font = f.toQFont();
+        metrics = lineMetrics(font);
+        fontMetrics.emplace(font);
+        key = std::move(k);
+    }
+    const TextMask& mask(const CanvasFont& f, const QString& text)
+    {
+        TextKey k{FontKey(f), text};
+        if (const TextMask* m = masks.find(k)) return *m;
+        use(f);
+        const QString shown = shownText(f, text);
+        scratch = TextMask{};
+        scratch.width = fontMetrics->horizontalAdvance(shown);
+        scratch.height = metrics.height();
+        if (!shown.isEmpty()) {
+            // Glyphs are drawn without antialiasing into a mask, with room for overhangs.
+            const int margin = scratch.height;
+            QImage glyphs(scratch.width + 2 * margin, scratch.height + margin, QImage::Format_ARGB32_Premultiplied);
+            glyphs.fill(Qt::transparent);
+            {
+                QPainter p(&glyphs);
+                p.setRenderHint(QPainter::Antialiasing, false);
+                p.setRenderHint(QPainter::TextAntialiasing, false);
+                p.setFont(font);
+                p.setPen(Qt::black);
+                p.drawText(margin, metrics.ascent, shown);
+            }
+            for (int gy = 0; gy < glyphs.height(); ++gy) {
+                const QRgb* row = reinterpret_cast<const QRgb*>(glyphs.constScanLine(gy));
+                for (int gx = 0; gx < glyphs.width(); ++gx)
+                    if (qAlpha(row[gx]) >= 128) scratch.ink.push_back(QPoint(gx - margin, gy));
+            }
+        }
+        const size_t cost = scratch.ink.size() * sizeof(QPoint) + size_t(text.size()) * 2 + 128;
+        if (const TextMask* m = masks.insert(k, scratch, cost)) return *m;
+        return scratch;
+    }
+
+private:
+    TextMask scratch;  // a mask too large to keep
+};
+
+Canvas::TextCache& Canvas::textCache() const
+{
+    if (!textCache_) textCache_ = std::make_shared<TextCache>();
+    return *textCache_;
+}
+
 QSize Canvas::textExtent(const QString& text) const
 {
-    const QFont f = font.toQFont();
-    return QSize(QFontMetrics(f).horizontalAdvance(shownText(font, text)), lineMetrics(f).height());
+    TextCache& cache = textCache();
+    cache.use(font);
+    return QSize(cache.fontMetrics->horizontalAdvance(shownText(font, text)), cache.metrics.height());
 }
 
 void Canvas::textOut(int x, int y, const QString& text)
 {
-    const QString shown = shownText(font, text);
-    const QFont f = font.toQFont();
-    const LineMetrics lm = lineMetrics(f);
-    const int w = QFontMetrics(f).horizontalAdvance(shown), h = lm.height();
+    const TextMask& mask = textCache().mask(font, text);
+    const int w = mask.width, h = mask.height;
     if (prepare(image_)) {
         Raster ras(image_);
         if (brush.style == BrushStyle::Solid) {
@@ -635,26 +897,9 @@ void Canvas::textOut(int x, int y, const QString& text)
             for (int py = box.top(); py <= box.bottom(); ++py)
                 for (int px = box.left(); px <= box.right(); ++px) ras.at(px, py) = bg;
         }
-        if (!shown.isEmpty()) {
-            // Glyphs are drawn without antialiasing into a mask, with room for overhangs.
-            const int margin = h;
-            QImage glyphs(w + 2 * margin, h + margin, QImage::Format_ARGB32_Premultiplied);
-            glyphs.fill(Qt::transparent);
-            {
-                QPainter p(&glyphs);
-                p.setRenderHint(QPainter::Antialiasing, false);
-                p.setRenderHint(QPainter::TextAntialiasing, false);
-                p.setFont(f);
-                p.setPen(Qt::black);
-                p.drawText(margin, lm.ascent, shown);
-            }
-            const QRgb ink = kOpaque | rgbOf(font.color);
-            for (int gy = 0; gy < glyphs.height(); ++gy) {
-                const QRgb* row = reinterpret_cast<const QRgb*>(glyphs.constScanLine(gy));
-                for (int gx = 0; gx < glyphs.width(); ++gx)
-                    if (qAlpha(row[gx]) >= 128 && ras.inside(x + gx - margin, y + gy)) ras.at(x + gx - margin, y + gy) = ink;
-            }
-        }
+        const QRgb ink = kOpaque | rgbOf(font.color);
+        for (const QPoint& p : mask.ink)
+            if (ras.inside(x + p.x(), y + p.y())) ras.at(x + p.x(), y + p.y()) = ink;
     }
     pos_ = QPoint(x + w, y);  // the pen moves on to the end of the text
 }

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QString>
 #include <QVector>
+#include <memory>
 
 #include "platform/colors.h"
 
@@ -76,6 +77,11 @@ public:
     void draw(int x, int y, const QImage& picture);
 
 private:
+    struct TextCache;
+    TextCache& textCache() const;
+
     QImage* image_ = nullptr;
     QPoint pos_;
+    // Faces and the glyph masks of texts drawn lately: a redraw writes the same labels again.
+    mutable std::shared_ptr<TextCache> textCache_;
 };

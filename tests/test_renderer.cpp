@@ -120,27 +120,33 @@ private slots:
 
     void mathCurveCacheKeepsEverySample()
     {
-        // The remembered offsets are exactly the distinct truncated samples, negative ones included.
-        const auto asSet = [](const rendermath::Offsets& o) {
+        // The remembered offsets are exactly the distinct truncated samples within reach of the
+        // canvas, negative ones included.
+        constexpr int reach = rendermath::CurveCache::kReach;
+        const auto asSet = [](const rendermath::Offsets* o) {
             QSet<QPair<int, int>> set;
-            for (const auto& p : o) set.insert({p.a, p.b});
+            if (o)
+                for (const auto& p : *o) set.insert({p.a, p.b});
             return set;
         };
+        const auto within = [&](int x, int y) { return std::abs(x) <= reach && std::abs(y) <= reach; };
         rendermath::CurveCache cache;
         for (const auto& [p1, p2] : QList<QPair<int, int>>{{300, 200}, {-150, 75}, {1, 2000000000}}) {
             QSet<QPair<int, int>> sampled;
             for (double t = 0; t < 360; t += 0.025) {
                 const auto x = rendermath::pixelOf(10 * (p1 / 100.0) / std::cos(t));
                 const auto y = rendermath::pixelOf(10 * (p2 / 100.0) * (std::sin(t) / std::cos(t)));
-                if (x && y) sampled.insert({*x, *y});
+                if (x && y && within(*x, *y)) sampled.insert({*x, *y});
             }
             QCOMPARE(asSet(cache.hyperbola(p1, p2)), sampled);
-            QCOMPARE(cache.hyperbola(p1, p2).size(), size_t(sampled.size()));
+            QCOMPARE(cache.hyperbola(p1, p2)->size(), size_t(sampled.size()));
         }
         for (const auto& [p1, y] : QList<QPair<int, int>>{{50, 160}, {-30, 40}, {50, 250}}) {
             QSet<QPair<int, int>> sampled;
-            for (double d = 0.25; d < 160; d += rendermath::equilateralStep(y, d))
-                sampled.insert({rendermath::pixelOf(d).value(), rendermath::pixelOf(10.0 * p1 / d).value()});
+            for (double d = 0.25; d < 160; d += rendermath::equilateralStep(y, d)) {
+                const int a = rendermath::pixelOf(d).value(), b = rendermath::pixelOf(10.0 * p1 / d).value();
+                if (within(a, b)) sampled.insert({a, b});
+            }
             QCOMPARE(asSet(cache.equilateral(p1, y)), sampled);
         }
     }

@@ -261,6 +261,7 @@ private slots:
         QTest::newRow("final break") << QByteArray("5 + 3 = 8\r\n") << QString("5 + 3 = 8\r\n");
         QTest::newRow("empty lines kept") << QByteArray("A\r\n\r\nB\r\n") << QString("A\r\n\r\nB\r\n");
         QTest::newRow("lf only") << QByteArray("A\nB\n") << QString("A\r\nB\r\n");
+        QTest::newRow("mixed ends") << QByteArray("A\rB\r\n\nC") << QString("A\r\nB\r\n\r\nC\r\n");
     }
     void tapeGetsALineBreakAfterEveryLine()
     {

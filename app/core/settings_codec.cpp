@@ -118,8 +118,22 @@ SettingsValues decodeSettings(const QByteArray& bytes)
 
 QString decodeTape(const QByteArray& bytes)
 {
+    // One pass over the text: every line, the last one too, ends in CR LF whatever the file
+    // had, without a list of the lines in between.
+    const QString text = decodeText(bytes);
+    const QChar* p = text.constData();
+    const qsizetype n = text.size();
     QString tape;
-    for (const QString& line : splitFileLines(bytes)) tape += line + QLatin1String("\r\n");
+    tape.reserve(n + n / 8 + 2);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = p[i];
+        if (c != u'\r' && c != u'\n') continue;
+        tape.append(p + start, i - start).append(QLatin1String("\r\n"));
+        if (c == u'\r' && i + 1 < n && p[i + 1] == u'\n') ++i;
+        start = i + 1;
+    }
+    if (start < n) tape.append(p + start, n - start).append(QLatin1String("\r\n"));
     return tape;
 }
 

@@ -60,69 +60,79 @@ double equilateralStep(int centreY, double d)
     return 5.0 / (far - d + 0.25);
 }
 
-namespace {
-constexpr std::size_t kMaxCurves = 512;
+const HyperbolaTable& HyperbolaTable::get()
+{
+    static const HyperbolaTable table = [] {
+        HyperbolaTable t;
+        for (double x = 0; x < 360; x += 0.025) {
+            t.cosT.push_back(std::cos(x));
+            t.tanT.push_back(std::sin(x) / std::cos(x));
+        }
+        return t;
+    }();
+    return table;
+}
 
+namespace {
 std::uint64_t pack(int a, int b) { return (std::uint64_t(std::uint32_t(a)) << 32) | std::uint32_t(b); }
 
-// Keeps each offset once, in a stable order.
-Offsets distinct(std::vector<std::uint64_t>& keys)
+// The offsets of the samples within reach, each once, in the order the samples reach them.
+// A bitmap of the reach tells the offsets seen, so no sorting is needed.
+template <class Samples>
+Offsets distinctOffsets(Samples&& samples)
 {
-    std::sort(keys.begin(), keys.end());
-    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    constexpr int side = 2 * CurveCache::kReach + 1;
+    thread_local std::vector<std::uint64_t> seen(size_t(side) * side / 64 + 1, 0);
     Offsets out;
-    out.reserve(keys.size());
-    for (std::uint64_t k : keys) out.push_back(Offset{int(std::int32_t(k >> 32)), int(std::int32_t(k & 0xFFFFFFFFu))});
+    samples([&out](int a, int b) {
+        if (std::abs(a) > CurveCache::kReach || std::abs(b) > CurveCache::kReach) return;
+        const size_t bit = size_t(a + CurveCache::kReach) * side + size_t(b + CurveCache::kReach);
+        std::uint64_t& word = seen[bit / 64];
+        const std::uint64_t mask = std::uint64_t(1) << (bit % 64);
+        if (word & mask) return;
+        word |= mask;
+        out.push_back(Offset{std::int16_t(a), std::int16_t(b)});
+    });
+    for (const Offset& o : out) {
+        const size_t bit = size_t(o.a + CurveCache::kReach) * side + size_t(o.b + CurveCache::kReach);
+        seen[bit / 64] = 0;
+    }
+    out.shrink_to_fit();
     return out;
 }
 
-// The parameter of the hyperbola: 0, 0.025, ... below 360, accumulated as the plot always did.
-struct HyperbolaTrig {
-    std::vector<double> cosT, tanT;
-    HyperbolaTrig()
-    {
-        for (double t = 0; t < 360; t += 0.025) {
-            cosT.push_back(std::cos(t));
-            tanT.push_back(std::sin(t) / std::cos(t));
-        }
-    }
-};
+std::size_t costOf(const Offsets& o) { return o.capacity() * sizeof(Offset) + 64; }
+
+template <class Cache, class Make>
+const Offsets* findOrMake(Cache& cache, std::uint64_t key, Make&& make)
+{
+    if (const Offsets* o = cache.find(key)) return o;
+    if (!cache.admits()) return nullptr;
+    Offsets o = make();
+    const std::size_t cost = costOf(o);
+    return cache.insert(key, std::move(o), cost);
+}
 }  // namespace
 
-const Offsets& CurveCache::remember(Map& map, std::uint64_t key, Offsets&& offsets)
+bool CurveCache::covers(int cx, int cy, int width, int height)
 {
-    if (map.size() >= kMaxCurves) map.clear();
-    return map.emplace(key, std::move(offsets)).first->second;
+    return cx >= width - kReach && cx <= kReach && cy >= height - kReach && cy <= kReach;
 }
 
-const Offsets& CurveCache::hyperbola(int p1, int p2)
+const Offsets* CurveCache::hyperbola(int p1, int p2)
 {
-    const std::uint64_t key = pack(p1, p2);
-    if (auto it = hyperbolas_.find(key); it != hyperbolas_.end()) return it->second;
-    static const HyperbolaTrig trig;
-    const double ta = 10 * (p1 / 100.0), tb = 10 * (p2 / 100.0);
-    std::vector<std::uint64_t> keys;
-    keys.reserve(trig.cosT.size());
-    for (std::size_t i = 0; i < trig.cosT.size(); ++i) {
-        const auto x = pixelOf(ta / trig.cosT[i]), y = pixelOf(tb * trig.tanT[i]);
-        if (x && y) keys.push_back(pack(*x, *y));
-    }
-    return remember(hyperbolas_, key, distinct(keys));
+    return findOrMake(hyperbolas_, pack(p1, p2), [&] {
+        return distinctOffsets([&](auto&& f) { hyperbolaSamples(p1, p2, f); });
+    });
 }
 
-const Offsets& CurveCache::equilateral(int p1, int centreY)
+const Offsets* CurveCache::equilateral(int p1, int centreY)
 {
     // The steps depend on the centre's row only through the distance the step rule uses.
     const int far = int(std::clamp(std::max(double(centreY), 320.0 - centreY), 160.0, 480.0));
-    const std::uint64_t key = pack(p1, far);
-    if (auto it = equilaterals_.find(key); it != equilaterals_.end()) return it->second;
-    const double k = 10.0 * p1;
-    std::vector<std::uint64_t> keys;
-    for (double d = 0.25; d < 160; d += equilateralStep(far, d)) {
-        const auto x = pixelOf(d), y = pixelOf(k / d);
-        if (x && y) keys.push_back(pack(*x, *y));
-    }
-    return remember(equilaterals_, key, distinct(keys));
+    return findOrMake(equilaterals_, pack(p1, far), [&] {
+        return distinctOffsets([&](auto&& f) { equilateralSamples(p1, far, f); });
+    });
 }
 
 }  // namespace rendermath

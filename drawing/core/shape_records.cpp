@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <climits>
+#include <cstring>
 
 #include "drawing/core/measure.h"
 
@@ -77,37 +78,50 @@ bool cutRecord(const QByteArray& list, int n, RecordCut& cut)
     return true;
 }
 
+namespace {
+// Puts the bytes into the field's own buffer: once it has grown, reading fields allocates nothing.
+void setField(QByteArray& field, const char* bytes, qsizetype n)
+{
+    field.resize(n);
+    std::memcpy(field.data(), bytes, size_t(n));
+}
+}  // namespace
+
 void nextRecordField(const QByteArray& text, int& fieldPos, QByteArray& field)
 {
     // fieldPos is 1-based, so searching from the 0-based index fieldPos starts one byte after it.
     const int open = int(text.indexOf('[', qMax(0, fieldPos)));
     if (open < 0) {
-        field = emptyDrawing();
+        setField(field, "\xFF", 1);
         fieldPos = 0;
         return;
     }
     fieldPos = open + 1;
     const int close = int(text.indexOf(']', open));
     if (close < 0) {
-        field = emptyDrawing();
+        setField(field, "\xFF", 1);
         return;
     }
-    field = text.mid(open + 1, close - open - 1);
-    if (field.isEmpty()) field = "0";
+    if (close == open + 1) setField(field, "0", 1);
+    else setField(field, text.constData() + open + 1, close - open - 1);
 }
 
 std::optional<int> fieldToInt(const QByteArray& field)
 {
     if (field == emptyDrawing()) return 0;
-    const QByteArray t = field.trimmed();
-    int i = 0;
-    const bool negative = !t.isEmpty() && t[0] == '-';
-    if (!t.isEmpty() && (t[0] == '-' || t[0] == '+')) i = 1;
-    if (i >= t.size()) return std::nullopt;
+    // Read in place, blanks around the number skipped as trimmed() would.
+    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    const char* p = field.constData();
+    const char* end = p + field.size();
+    while (p < end && blank(*p)) ++p;
+    while (end > p && blank(end[-1])) --end;
+    const bool negative = p < end && *p == '-';
+    if (p < end && (*p == '-' || *p == '+')) ++p;
+    if (p >= end) return std::nullopt;
     long long v = 0;
-    for (; i < t.size(); ++i) {
-        if (t[i] < '0' || t[i] > '9') return std::nullopt;
-        v = v * 10 + (t[i] - '0');
+    for (; p < end; ++p) {
+        if (*p < '0' || *p > '9') return std::nullopt;
+        v = v * 10 + (*p - '0');
         if (v > 1LL + INT_MAX) return std::nullopt;
     }
     if (negative) v = -v;

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Builds the benchmarks, runs every one of them and prints one table: the median of the
+# library's repetitions, their spread (coefficient of variation) and the figure each must
+# stay under, with the verdict.
+#
+#   bash bench/run_benchmarks.sh                 # uses ./build
+#   BUILD_DIR=/path/to/build bash bench/run_benchmarks.sh --benchmark_filter=Redraw
+#
+# Extra arguments go to every benchmark program.
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${BUILD_DIR:-$root/build}"
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTREL_BENCH=ON >/dev/null
+cmake --build "$build" -j4 --target bench_calc bench_canvas bench_render >/dev/null
+
+out="$(mktemp -d)"
+trap 'rm -rf "$out"' EXIT
+for b in "$build"/bench/bench_*; do
+    [[ -x "$b" ]] || continue
+    name="$(basename "$b")"
+    echo "running $name ..." >&2
+    QT_QPA_PLATFORM=offscreen "$b" --benchmark_out="$out/$name.json" --benchmark_out_format=json "$@" >/dev/null
+done
+
+python3 - "$out"/*.json <<'EOF'
+import json, re, sys
+
+rows = {}
+order = []
+for path in sys.argv[1:]:
+    with open(path) as f:
+        text = f.read()
+    if not text.strip():
+        continue  # a filter that matched nothing in that program
+    data = json.loads(text)
+    for b in data["benchmarks"]:
+        name = b.get("run_name", b["name"])
+        agg = b.get("aggregate_name")
+        if agg is None:
+            agg = "median"  # a single run stands for its own median
+        if name not in rows:
+            rows[name] = {}
+            order.append(name)
+        rows[name][agg] = b
+
+to_ms = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+
+def ms(b):
+    return b["real_time"] * to_ms[b["time_unit"]]
+
+def median(name):
+    return rows[name].get("median")
+
+def verdict(name, med):
+    label = med.get("label", "")
+    m = re.fullmatch(r"limit ([\d.]+) (ms|us)", label)
+    if m:
+        lim = float(m.group(1)) * to_ms[m.group(2)]
+        return ms(med), lim, "ms", ms(med) <= lim
+    m = re.fullmatch(r"limit ([\d.]+) ms a key", label)
+    if m:
+        v = med.get("ms_per_key")
+        return v, float(m.group(1)), "ms/key", v is not None and v <= float(m.group(1))
+    m = re.fullmatch(r"limit ([\d.]+) ms over the start-up without a tape", label)
+    if m:
+        base = median(re.sub(r"^([^/]+)/\d+", r"\1/0", name))
+        if base is None:
+            return None, None, "", None
+        added = ms(med) - ms(base)
+        return added, float(m.group(1)), "ms added", added <= float(m.group(1))
+    m = re.fullmatch(r"limit per shape: at most ([\d.]+) x the figure with (\d+)", label)
+    if m:
+        base = median(re.sub(r"^([^/]+)/\d+", r"\g<1>/" + m.group(2), name))
+        v = med.get("us_per_shape")
+        if base is None or v is None:
+            return v, None, "us/shape", None
+        lim = base["us_per_shape"] * float(m.group(1))
+        return v, lim, "us/shape", v <= lim
+    return None, None, "", None
+
+print(f"{'benchmark':44} {'median':>12} {'spread':>8}   {'measured':>12} {'limit':>10} {'unit':9} verdict")
+print("-" * 110)
+failed = 0
+for name in order:
+    med = median(name)
+    if med is None:
+        continue
+    cv = rows[name].get("cv")
+    spread = f"{cv['real_time'] * 100:.1f}%" if cv else "-"
+    value, lim, unit, ok = verdict(name, med)
+    shown = f"{ms(med):.3f} ms"
+    v = f"{value:.3f}" if value is not None else "-"
+    l = f"{lim:.3f}" if lim is not None else "-"
+    word = "-" if ok is None else ("ok" if ok else "OVER")
+    failed += ok is False
+    print(f"{name:44} {shown:>12} {spread:>8}   {v:>12} {l:>10} {unit:9} {word}")
+print("-" * 110)
+print("all within their limits" if failed == 0 else f"{failed} over their limits")
+EOF

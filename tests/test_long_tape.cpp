@@ -1,0 +1,97 @@
+// A long tape is shown tail first and completed from the event loop: whatever happens in
+// between (keys, a cleared tape, an edit of the memo, the exit), no line is lost or doubled.
+#include <QtTest>
+#include <memory>
+
+#include "tests/support/harness.h"
+
+namespace {
+constexpr int kLines = 6000;
+
+QString longTape()
+{
+    QString tape;
+    for (int i = 0; i < kLines; ++i) tape += QString("%1 + 1 = %2\r\n").arg(i).arg(i + 1);
+    return tape;
+}
+// The memo's text as the tape file holds it.
+QString memoTape(TMainCalc1* m) { return m->TotalStrg->toPlainText().replace('\n', "\r\n"); }
+}  // namespace
+
+class TestLongTape : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Harness> h;
+    TMainCalc1* m = nullptr;
+
+private slots:
+    void init()
+    {
+        h = std::make_unique<Harness>(Harness::Empty);
+        h->writeFile("TotalStr.dat", longTape().toUtf8());
+        m = h->start();
+    }
+    void cleanup() { h.reset(); }
+
+    void startUpShowsTheWholeTape()
+    {
+        QTRY_COMPARE(memoTape(m), longTape());
+        QCOMPARE(m->TapeText(), longTape());
+        QCOMPARE(m->TotalStrg->document()->blockCount(), kLines + 1);
+        QVERIFY(!m->TotalStrg->document()->isUndoAvailable());
+    }
+
+    void tailComesFirstThenTheRest()
+    {
+        m->SetTapeText(longTape());
+        const QString shown = memoTape(m);
+        QVERIFY(shown.size() < longTape().size());
+        QVERIFY(longTape().endsWith(shown));
+        QVERIFY(shown.startsWith(QString("%1 + 1 = ").arg(kLines - 1000)));
+        // The exit saves the engine's tape, which is whole from the start.
+        QCOMPARE(m->TapeText(), longTape());
+        QTRY_COMPARE(memoTape(m), longTape());
+    }
+
+    void keysWhileTheRestLoads()
+    {
+        m->SetTapeText(longTape());
+        m->CalcButt(m->KeypadKey("Butt5"));
+        m->PlusButt();
+        m->CalcButt(m->KeypadKey("Butt3"));
+        m->CalcButt(m->KeypadKey("Buttequals"));
+        const QString expected = longTape() + "5 + 3 = 8\r\n";
+        QCOMPARE(m->TapeText(), expected);
+        QTRY_COMPARE(memoTape(m), expected);
+    }
+
+    void clearedWhileTheRestLoads()
+    {
+        m->SetTapeText(longTape());
+        m->TotalStrg->clear();  // as "CLS" empties it
+        QCOMPARE(m->TapeText(), QString());
+        QTest::qWait(50);
+        QCOMPARE(m->TotalStrg->toPlainText(), QString());
+        m->CalcButt(m->KeypadKey("Butt2"));
+        m->PlusButt();
+        m->CalcButt(m->KeypadKey("Butt2"));
+        m->CalcButt(m->KeypadKey("Buttequals"));
+        QTest::qWait(50);
+        QCOMPARE(m->TapeText(), QString("2 + 2 = 4\r\n"));
+    }
+
+    void editedWhileTheRestLoads()
+    {
+        m->SetTapeText(longTape());
+        QTextCursor end(m->TotalStrg->document());
+        end.movePosition(QTextCursor::End);
+        m->TotalStrg->setTextCursor(end);
+        QTest::keyClicks(m->TotalStrg, "note");
+        // The edit brings the older lines in at once: the tape read back is whole.
+        QCOMPARE(m->TapeText(), longTape() + "note");
+        QTest::qWait(50);
+        QCOMPARE(memoTape(m), longTape() + "note");
+    }
+};
+
+QTEST_MAIN(TestLongTape)
+#include "test_long_tape.moc"
