@@ -27,18 +27,7 @@ namespace {
 const QByteArray End("[\xFF]", 3);
 const QString Corpus = QStringLiteral(OSTREL_SOURCE_DIR "/tests/corpus/");
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void putFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
+void putFile(const QString& path, const QByteArray& bytes) { QVERIFY(putFileBytes(path, bytes)); }
 
 // A settings file of 44 lines with the given ones set.
 QByteArray settingsWith(const QMap<int, QByteArray>& lines)
