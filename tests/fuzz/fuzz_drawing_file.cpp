@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         records::eraseRecord(erased, n, eraseCut);
     }
     ShapeSlots s;
-    hitTest(list, 160, 160, s);
+    selection::hitTest(list, 160, 160, s);
     if (d.ok) drawingfile::decode(drawingfile::encode(d.list, d.shapeCount));
     return 0;
 }
