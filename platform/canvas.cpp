@@ -637,22 +637,29 @@ void Canvas::textOut(int x, int y, const QString& text)
         }
         if (!shown.isEmpty()) {
             // Glyphs are drawn without antialiasing into a mask, with room for overhangs.
+            // Only the part that lands on the canvas is drawn: a long text in a large font
+            // from a file would otherwise ask for a mask of gigabytes.
             const int margin = h;
-            QImage glyphs(w + 2 * margin, h + margin, QImage::Format_ARGB32_Premultiplied);
-            glyphs.fill(Qt::transparent);
-            {
-                QPainter p(&glyphs);
-                p.setRenderHint(QPainter::Antialiasing, false);
-                p.setRenderHint(QPainter::TextAntialiasing, false);
-                p.setFont(f);
-                p.setPen(Qt::black);
-                p.drawText(margin, lm.ascent, shown);
-            }
-            const QRgb ink = kOpaque | rgbOf(font.color);
-            for (int gy = 0; gy < glyphs.height(); ++gy) {
-                const QRgb* row = reinterpret_cast<const QRgb*>(glyphs.constScanLine(gy));
-                for (int gx = 0; gx < glyphs.width(); ++gx)
-                    if (qAlpha(row[gx]) >= 128 && ras.inside(x + gx - margin, y + gy)) ras.at(x + gx - margin, y + gy) = ink;
+            const QRect full(x - margin, y, w + 2 * margin, h + margin);
+            const QRect visible = full.intersected(image_->rect());
+            QImage glyphs;
+            if (!visible.isEmpty()) glyphs = QImage(visible.size(), QImage::Format_ARGB32_Premultiplied);
+            if (!glyphs.isNull()) {
+                glyphs.fill(Qt::transparent);
+                {
+                    QPainter p(&glyphs);
+                    p.setRenderHint(QPainter::Antialiasing, false);
+                    p.setRenderHint(QPainter::TextAntialiasing, false);
+                    p.setFont(f);
+                    p.setPen(Qt::black);
+                    p.drawText(margin - (visible.left() - full.left()), lm.ascent - (visible.top() - full.top()), shown);
+                }
+                const QRgb ink = kOpaque | rgbOf(font.color);
+                for (int gy = 0; gy < glyphs.height(); ++gy) {
+                    const QRgb* row = reinterpret_cast<const QRgb*>(glyphs.constScanLine(gy));
+                    for (int gx = 0; gx < glyphs.width(); ++gx)
+                        if (qAlpha(row[gx]) >= 128) ras.at(visible.left() + gx, visible.top() + gy) = ink;
+                }
             }
         }
     }
