@@ -1,10 +1,11 @@
 #include "app/calcstate.h"
+#include "platform/application.h"
 
 void TMainCalc1::setupBases()
 {
-    connect(menuItem("Decimal1"), &QAction::triggered, this, [this] { Decimal1Click(); });
-    connect(menuItem("Hexidecimal1"), &QAction::triggered, this, [this] { Hexidecimal1Click(); });
-    connect(menuItem("Binary1"), &QAction::triggered, this, [this] { Binary1Click(); });
+    connect(menuItem("Decimal1"), &QAction::triggered, this, [this] { runHandler(platform, [&] { Decimal1Click(); }); });
+    connect(menuItem("Hexidecimal1"), &QAction::triggered, this, [this] { runHandler(platform, [&] { Hexidecimal1Click(); }); });
+    connect(menuItem("Binary1"), &QAction::triggered, this, [this] { runHandler(platform, [&] { Binary1Click(); }); });
 }
 
 // A switch converts the readout first; when that fails nothing changes and the error is reported.

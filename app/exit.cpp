@@ -6,6 +6,7 @@
 #include "app/MainCalc.h"
 #include "platform/fonts.h"
 #include "platform/pictures.h"
+#include "platform/application.h"
 
 namespace {
 // The maker's web site: "Help Online" and the About panel's link lead below it.
@@ -106,7 +107,7 @@ VclLabel* questionLabel(QWidget* parent, const char* name, const char* text, QRe
 
 void connectItem(TMainCalc1* m, const char* name, void (TMainCalc1::*handler)())
 {
-    if (QAction* a = m->menuItem(name)) QObject::connect(a, &QAction::triggered, m, [m, handler] { (m->*handler)(); });
+    if (QAction* a = m->menuItem(name)) QObject::connect(a, &QAction::triggered, m, [m, handler] { runHandler(m->platform, [&] { (m->*handler)(); }); });
 }
 }  // namespace
 
@@ -128,10 +129,10 @@ void TMainCalc1::setupExit()
     CancelCloseCalcButt = panelButton(ImageChangedPanel, "CancelCloseCalcButt", "Abort Exit", {148, 52, 85, 25});
     ImageChangedPanel->hide();
 
-    connect(ExitCalcButt, &QPushButton::clicked, this, [this] { ExitButt(); });
-    connect(ExitCancelButt, &QPushButton::clicked, this, [this] { CancelExit(); });
-    connect(CloseCalcButt, &QPushButton::clicked, this, [this] { CloseCalcButtClick(); });
-    connect(CancelCloseCalcButt, &QPushButton::clicked, this, [this] { CancelCloseCalcButtClick(); });
+    connect(ExitCalcButt, &QPushButton::clicked, this, [this] { runHandler(platform, [&] { ExitButt(); }); });
+    connect(ExitCancelButt, &QPushButton::clicked, this, [this] { runHandler(platform, [&] { CancelExit(); }); });
+    connect(CloseCalcButt, &QPushButton::clicked, this, [this] { runHandler(platform, [&] { CloseCalcButtClick(); }); });
+    connect(CancelCloseCalcButt, &QPushButton::clicked, this, [this] { runHandler(platform, [&] { CancelCloseCalcButtClick(); }); });
 
     SoundPanel = new VclPanel(MainClient, "SoundPanel");
     SoundPanel->setGeometry(200, 50, 240, 160);
@@ -152,7 +153,7 @@ void TMainCalc1::setupExit()
     // A box's handler runs on every change of its state, also when the program sets it.
     connect(SndCheckBox0, &QCheckBox::toggled, this, [this] { SndCheckBox0Click(); });
     connect(SndCheckBox1, &QCheckBox::toggled, this, [this] { SndCheckBox0Click(); });
-    connect(SoundCloseButt, &QPushButton::clicked, this, [this] { SoundCloseButtClick(); });
+    connect(SoundCloseButt, &QPushButton::clicked, this, [this] { runHandler(platform, [&] { SoundCloseButtClick(); }); });
 
     AboutPanel = new VclPanel(MainClient, "AboutPanel");
     AboutPanel->setColor(AboutColor);
@@ -183,7 +184,7 @@ void TMainCalc1::setupExit()
     connectItem(this, "AboutUs1", &TMainCalc1::AboutUs1Click);
 
     // The program's end: the settings are written once more while every window still exists.
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { FormDestroy(); });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { runHandler(platform, [&] { FormDestroy(); }); });
 }
 
 // ---------------------------------------------------------------- exit

@@ -3,6 +3,7 @@
 
 #include "app/calcstate.h"
 #include "platform/pictures.h"
+#include "platform/application.h"
 
 namespace {
 // What a key does when clicked; keys of other concerns are connected in their own set-up.
@@ -133,16 +134,16 @@ void TMainCalc1::setupKeypad()
             else b->setGlyph(transparentGlyph(pic));
         }
         switch (k.role) {
-        case Role::Calc: connect(b, &QPushButton::clicked, this, [this, b] { CalcButt(b); }); break;
-        case Role::Mult: connect(b, &QPushButton::clicked, this, [this] { MultButt(); }); break;
-        case Role::Div: connect(b, &QPushButton::clicked, this, [this] { DivButt(); }); break;
-        case Role::Plus: connect(b, &QPushButton::clicked, this, [this] { PlusButt(); }); break;
-        case Role::Neg: connect(b, &QPushButton::clicked, this, [this] { NegButt(); }); break;
-        case Role::HexEquals: connect(b, &QPushButton::clicked, this, [this] { CalcFunct(); }); break;
-        case Role::And: connect(b, &QPushButton::clicked, this, [this] { AndButton(); }); break;
-        case Role::Or: connect(b, &QPushButton::clicked, this, [this] { OrButt(); }); break;
-        case Role::Xor: connect(b, &QPushButton::clicked, this, [this] { XorButt(); }); break;
-        case Role::Nor: connect(b, &QPushButton::clicked, this, [this] { NorButt(); }); break;
+        case Role::Calc: connect(b, &QPushButton::clicked, this, [this, b] { runHandler(platform, [&] { CalcButt(b); }); }); break;
+        case Role::Mult: connect(b, &QPushButton::clicked, this, [this] { runHandler(platform, [&] { MultButt(); }); }); break;
+        case Role::Div: connect(b, &QPushButton::clicked, this, [this] { runHandler(platform, [&] { DivButt(); }); }); break;
+        case Role::Plus: connect(b, &QPushButton::clicked, this, [this] { runHandler(platform, [&] { PlusButt(); }); }); break;
+        case Role::Neg: connect(b, &QPushButton::clicked, this, [this] { runHandler(platform, [&] { NegButt(); }); }); break;
+        case Role::HexEquals: connect(b, &QPushButton::clicked, this, [this] { runHandler(platform, [&] { CalcFunct(); }); }); break;
+        case Role::And: connect(b, &QPushButton::clicked, this, [this] { runHandler(platform, [&] { AndButton(); }); }); break;
+        case Role::Or: connect(b, &QPushButton::clicked, this, [this] { runHandler(platform, [&] { OrButt(); }); }); break;
+        case Role::Xor: connect(b, &QPushButton::clicked, this, [this] { runHandler(platform, [&] { XorButt(); }); }); break;
+        case Role::Nor: connect(b, &QPushButton::clicked, this, [this] { runHandler(platform, [&] { NorButt(); }); }); break;
         case Role::Other: break;
         }
     }

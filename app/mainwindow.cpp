@@ -9,6 +9,8 @@
 #include "app/MainCalc.h"
 #include "platform/fonts.h"
 #include "platform/pictures.h"
+#include "platform/application.h"
+#include "platform/filestore.h"
 
 namespace {
 struct MenuEntry {
@@ -355,8 +357,9 @@ void TMainCalc1::setTimerEnabled(QTimer* timer, bool on)
 
 void TMainCalc1::CheckFileExists(const QString& fileName)
 {
-    const QFileInfo info(resolveCase(fileName));
-    FileFound = (!fileName.isEmpty() && info.exists() && !info.isDir()) ? 255 : 0;
+    // Only a regular file is found: a device or a FIFO named in the settings would hang or
+    // flood the reader that trusts this.
+    FileFound = (!fileName.isEmpty() && isRegularFile(resolveCase(fileName))) ? 255 : 0;
 }
 
 void TMainCalc1::ErrorBeep()
@@ -391,13 +394,7 @@ void TMainCalc1::startupStep(const std::function<void()>& step)
 {
     // Start-up runs before the message loop, outside the application's error catcher: an
     // error in a step goes to the error box here, and start-up goes on with the next step.
-    try {
-        step();
-    } catch (const VclError& e) {
-        platform.errorBox(e.message);
-    } catch (const std::exception& e) {
-        platform.errorBox(QString::fromLocal8Bit(e.what()));
-    }
+    runHandler(platform, step);
 }
 
 void TMainCalc1::FormCreate()

@@ -1,6 +1,7 @@
 #include <QKeyEvent>
 
 #include "app/calcstate.h"
+#include "platform/application.h"
 
 namespace {
 // Hands the readout's typed keys to the calculator before the edit field sees them.
@@ -20,13 +21,13 @@ void TMainCalc1::setupMemories()
     for (int i = 0; i < 4; ++i) {
         MemButt[i] = KeypadKey(QString("Mem%1Butt").arg(i + 1));
         MRButt[i] = KeypadKey(QString("MR%1Butt").arg(i + 1));
-        connect(MemButt[i], &QPushButton::clicked, this, [this, i] { MemoryStore(i + 1); });
-        connect(MRButt[i], &QPushButton::clicked, this, [this, i] { MemoryRecall(i + 1); });
+        connect(MemButt[i], &QPushButton::clicked, this, [this, i] { runHandler(platform, [&] { MemoryStore(i + 1); }); });
+        connect(MRButt[i], &QPushButton::clicked, this, [this, i] { runHandler(platform, [&] { MemoryRecall(i + 1); }); });
     }
     CEButt = KeypadKey("CEButt");
     CLRButt = KeypadKey("CLRButt");
-    connect(CEButt, &QPushButton::clicked, this, [this] { CEButtClick(); });
-    connect(CLRButt, &QPushButton::clicked, this, [this] { CLRButtClick(); });
+    connect(CEButt, &QPushButton::clicked, this, [this] { runHandler(platform, [&] { CEButtClick(); }); });
+    connect(CLRButt, &QPushButton::clicked, this, [this] { runHandler(platform, [&] { CLRButtClick(); }); });
     connect(ReadOut, &QLineEdit::textChanged, this, [this] { ReadOutChange(); });
     ReadOut->installEventFilter(new KeyFilter(this, [this](QKeyEvent* e) {
         // Shortcuts (copy, paste, cut, select all) and editing keys without text stay with the edit field.
@@ -36,7 +37,10 @@ void TMainCalc1::setupMemories()
         else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) key = QChar(13);
         else if (!e->text().isEmpty() && e->text()[0].isPrint()) key = e->text()[0];
         else return false;
-        return ReadOutKeyPress(key);
+        // A key whose handling failed is spent, as it would have been had it worked.
+        bool consumed = true;
+        runHandler(platform, [&] { consumed = ReadOutKeyPress(key); });
+        return consumed;
     }));
 }
 

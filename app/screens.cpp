@@ -40,6 +40,7 @@ void TMainCalc1::setupScreens()
     ScreenPanel2 = new VclPanel(MainClient, "ScreenPanel2");
     ScreenPanel2->setGeometry(200, 50, 240, 230);
     auto* title = new QLabel("Setup Screen options", ScreenPanel2);
+    title->setTextFormat(Qt::PlainText);
     title->setObjectName("ScreenPanel2Title");
     QFont bold = title->font();
     bold.setBold(true);

@@ -1,30 +1,13 @@
-#include <QFile>
-#include <QSaveFile>
-
 #include "app/MainCalc.h"
 #include "app/core/calc_engine.h"
 #include "app/core/numtext.h"
 #include "app/core/settings_codec.h"
+#include "platform/filestore.h"
 #include "platform/pictures.h"
 
 namespace {
 QString settingsPath(const TMainCalc1& m) { return m.ProgramFolder + "Ostrel.ini"; }
 QString tapePath(const TMainCalc1& m) { return m.ProgramFolder + "TotalStr.dat"; }
-
-QByteArray readWhole(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Written beside the old file and renamed over it, so an interrupted write keeps the old one.
-bool writeWhole(const QString& path, const QByteArray& bytes, QString* error)
-{
-    QSaveFile f(path);
-    if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit()) return true;
-    *error = f.errorString();
-    return false;
-}
 }  // namespace
 
 void TMainCalc1::setupSettings() {}
@@ -39,6 +22,13 @@ QString TMainCalc1::DecimalReadoutText() const
 
 void TMainCalc1::LoadSettings()
 {
+    // A file that cannot be read whole (too large, say) is said once and read as empty.
+    const auto readWhole = [this](const QString& path) {
+        QByteArray bytes;
+        QString error;
+        if (!readWholeFile(path, &bytes, &error)) platform.showMessage("The file was not read: " + error);
+        return bytes;
+    };
     CheckFileExists(tapePath(*this));
     if (FileFound == 255) {
         SetTapeText(decodeTape(readWhole(tapePath(*this))));
@@ -115,10 +105,9 @@ void TMainCalc1::SaveSettings()
     v.soundOnAllErrors = SndCheckBox1->isChecked();
 
     QString error;
-    bool ok = writeWhole(tapePath(*this), encodeTape(TapeText()), &error);
-    QString failed = ok ? QString() : tapePath(*this);
-    if (!writeWhole(settingsPath(*this), encodeSettings(v), &error)) failed = settingsPath(*this);
-    if (failed.isEmpty() || SettingsSaveReported) return;
+    bool ok = writeWholeFile(tapePath(*this), encodeTape(TapeText()), &error);
+    if (!writeWholeFile(settingsPath(*this), encodeSettings(v), ok ? &error : nullptr)) ok = false;
+    if (ok || SettingsSaveReported) return;
     SettingsSaveReported = true;
-    platform.showMessage("The settings could not be saved to " + failed + ": " + error);
+    platform.showMessage("The settings could not be saved: " + error);
 }

@@ -14,6 +14,7 @@
 #include "converter/core/units.h"
 #include "platform/imagebox.h"
 #include "platform/widgets.h"
+#include "platform/application.h"
 
 namespace {
 constexpr int NarrowWidth = 280;
@@ -105,11 +106,7 @@ TCalcConv::~TCalcConv()
 
 void TCalcConv::guarded(const std::function<void()>& handler)
 {
-    try {
-        handler();
-    } catch (const VclError& e) {
-        platform.errorBox(e.message);
-    }
+    runHandler(platform, handler);
 }
 
 void TCalcConv::buildMenus()
@@ -204,6 +201,7 @@ void TCalcConv::buildFrame(int category)
     f.box->hide();
 
     auto* caption = new QLabel("Initial Value =>", f.box);
+    caption->setTextFormat(Qt::PlainText);
     caption->setFont(boldFont(11));
     caption->setGeometry(8, 24, 86, 13);
     fitCaption(caption);

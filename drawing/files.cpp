@@ -1,11 +1,10 @@
-#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPainter>
-#include <QSaveFile>
 
 #include "app/MainCalc.h"
 #include "drawing/core/drawing_file.h"
+#include "platform/filestore.h"
 #include "platform/pictures.h"
 
 namespace {
@@ -58,16 +57,11 @@ bool TMainCalc1::SaveDrawingFile(const QString& nameIn)
     }
     QString name = nameIn;
     if (!name.endsWith(".kzr")) name += ".kzr";
-    // Written beside the old file and renamed over it, so a failed save leaves the old one whole.
-    QSaveFile file(name);
-    const QByteArray bytes = drawingfile::encode(DrawingList, ShapeCount);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!written) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    QString error;
+    if (!writeWholeFile(name, drawingfile::encode(DrawingList, ShapeCount), &error)) {
         InfoLbl->setText("*** Drawing not saved - " + name + " ***");
         ErrorBeep();
-        platform.errorBox("Cannot create file \"" + name + "\". " + reason);
+        platform.errorBox(error);
         return false;
     }
     CurrentFile->setText(name);
@@ -89,9 +83,9 @@ void TMainCalc1::LoadDrawingFile(const QString& name)
     }
     // A file that cannot be read or is not a drawing changes nothing: the drawing, its count,
     // the undo copy and the exit baseline stay as they were.
-    QFile file(resolveCase(name));
+    QByteArray bytes;
     drawingfile::Decoded loaded;
-    if (file.open(QIODevice::ReadOnly)) loaded = drawingfile::decode(file.readAll());
+    if (readWholeFile(resolveCase(name), &bytes)) loaded = drawingfile::decode(bytes);
     if (!loaded.ok) {
         InfoLbl->setText(" **** Invalid Drawing File -- Error has Occured ****");
         ErrorBeep();

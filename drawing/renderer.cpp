@@ -199,28 +199,10 @@ void TMainCalc1::DrawShapeList()
 
 void TMainCalc1::IndexRecords()
 {
-    // Each record line starts with its marker; one pass finds them all, so a redraw costs
-    // the same per record however long the list is.
+    // One pass finds every record line, so a redraw costs the same per record however long
+    // the list is.
     RecordIndexList = DrawingList;
-    RecordIndex.assign(1, -1);
-    const QByteArray& list = RecordIndexList;
-    const char* data = list.constData();
-    const qsizetype size = list.size();
-    qsizetype pos = 0;
-    while (pos < size) {
-        if (pos + 3 < size && data[pos] == ':' && data[pos + 1] == '(') {
-            long long n = 0;
-            qsizetype i = pos + 2;
-            while (i < size && data[i] >= '0' && data[i] <= '9' && n < 1000000000) n = n * 10 + (data[i++] - '0');
-            if (i > pos + 2 && i < size && data[i] == ')') {
-                if (n >= qsizetype(RecordIndex.size())) RecordIndex.resize(std::min<long long>(n + 1, size + 1), -1);
-                if (n < qsizetype(RecordIndex.size()) && RecordIndex[n] < 0) RecordIndex[n] = int(pos);
-            }
-        }
-        const qsizetype lf = list.indexOf('\n', pos);
-        if (lf < 0) break;
-        pos = lf + 1;
-    }
+    RecordIndex = drawinglist::indexRecords(RecordIndexList);
 }
 
 int TMainCalc1::RecordStart(int n)

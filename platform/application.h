@@ -1,10 +1,16 @@
 #pragma once
 #include <QApplication>
+#include <functional>
 
 class Platform;
 
-// The application object: any error that escapes a handler ends in the default
-// error box and the program goes on, as the toolkit's application does.
+// Runs one event handler and ends any error it raises in the default error box right here,
+// at the handler's boundary: an exception must never travel through Qt's signal or event
+// dispatch, which does not support it and leaks on the way. False when the handler failed.
+bool runHandler(Platform& platform, const std::function<void()>& handler);
+
+// The application object. Handlers catch their own errors (runHandler); what still escapes
+// one ends in the default error box as a last resort and the program goes on.
 class VclApplication : public QApplication {
 public:
     VclApplication(int& argc, char** argv);

@@ -816,7 +816,10 @@ struct TextKeyHash {
 struct TextMask {
     int width = 0, height = 0;
     std::vector<QPoint> ink;
+    bool tooLarge = false;  // no mask kept: the caller draws just the part on the canvas
 };
+// Beyond this many pixels a text's mask is not built (a long text in a large font from a file).
+constexpr qint64 kMaxTextMaskPixels = qint64(4) << 20;
 }  // namespace
 
 struct Canvas::TextCache {
@@ -844,9 +847,13 @@ struct Canvas::TextCache {
         scratch = TextMask{};
         scratch.width = fontMetrics->horizontalAdvance(shown);
         scratch.height = metrics.height();
+        const int margin = scratch.height;
+        if ((qint64(scratch.width) + 2 * margin) * (qint64(scratch.height) + margin) > kMaxTextMaskPixels) {
+            scratch.tooLarge = true;
+            return scratch;
+        }
         if (!shown.isEmpty()) {
             // Glyphs are drawn without antialiasing into a mask, with room for overhangs.
-            const int margin = scratch.height;
             QImage glyphs(scratch.width + 2 * margin, scratch.height + margin, QImage::Format_ARGB32_Premultiplied);
             glyphs.fill(Qt::transparent);
             {
@@ -898,8 +905,36 @@ void Canvas::textOut(int x, int y, const QString& text)
                 for (int px = box.left(); px <= box.right(); ++px) ras.at(px, py) = bg;
         }
         const QRgb ink = kOpaque | rgbOf(font.color);
-        for (const QPoint& p : mask.ink)
-            if (ras.inside(x + p.x(), y + p.y())) ras.at(x + p.x(), y + p.y()) = ink;
+        if (mask.tooLarge) {
+            // Only the part that lands on the canvas is drawn: a long text in a large font
+            // from a file would otherwise ask for a mask of gigabytes.
+            const TextCache& cache = textCache();
+            const QString shown = shownText(font, text);
+            const int margin = h;
+            const QRect full(x - margin, y, w + 2 * margin, h + margin);
+            const QRect visible = full.intersected(image_->rect());
+            QImage glyphs;
+            if (!visible.isEmpty()) glyphs = QImage(visible.size(), QImage::Format_ARGB32_Premultiplied);
+            if (!glyphs.isNull()) {
+                glyphs.fill(Qt::transparent);
+                {
+                    QPainter p(&glyphs);
+                    p.setRenderHint(QPainter::Antialiasing, false);
+                    p.setRenderHint(QPainter::TextAntialiasing, false);
+                    p.setFont(cache.font);
+                    p.setPen(Qt::black);
+                    p.drawText(margin - (visible.left() - full.left()), cache.metrics.ascent - (visible.top() - full.top()), shown);
+                }
+                for (int gy = 0; gy < glyphs.height(); ++gy) {
+                    const QRgb* row = reinterpret_cast<const QRgb*>(glyphs.constScanLine(gy));
+                    for (int gx = 0; gx < glyphs.width(); ++gx)
+                        if (qAlpha(row[gx]) >= 128) ras.at(visible.left() + gx, visible.top() + gy) = ink;
+                }
+            }
+        } else {
+            for (const QPoint& p : mask.ink)
+                if (ras.inside(x + p.x(), y + p.y())) ras.at(x + p.x(), y + p.y()) = ink;
+        }
     }
     pos_ = QPoint(x + w, y);  // the pen moves on to the end of the text
 }

@@ -1,10 +1,12 @@
 #include "platform/pictures.h"
 
+#include "platform/filestore.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 #include <QtEndian>
 #include <algorithm>
 #include <csetjmp>
@@ -33,6 +35,11 @@ QString resolveCase(const QString& path)
         built = built.isEmpty() ? found : (built.endsWith('/') ? built + found : built + "/" + found);
     }
     return built;
+}
+
+bool pictureSizeAllowed(qint64 width, qint64 height)
+{
+    return width > 0 && height > 0 && width * height * 4 <= MaxPictureBytes;
 }
 
 namespace {
@@ -66,7 +73,8 @@ void initError(JpegError& err)
     err.message[0] = '\0';
 }
 
-// Decodes into a malloc'd RGB buffer; only plain data lives across the jump.
+// Decodes into a malloc'd RGB buffer; only plain data lives across the jump. A header that
+// claims more than a picture may hold is refused before anything is allocated for it.
 bool decodeJpeg(const unsigned char* data, unsigned long size, unsigned char** rgb, int* width, int* height, char* message)
 {
     jpeg_decompress_struct cinfo;
@@ -83,11 +91,22 @@ bool decodeJpeg(const unsigned char* data, unsigned long size, unsigned char** r
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, const_cast<unsigned char*>(data), size);
     jpeg_read_header(&cinfo, TRUE);
+    if (!pictureSizeAllowed(qint64(cinfo.image_width), qint64(cinfo.image_height))) {
+        jpeg_destroy_decompress(&cinfo);
+        std::snprintf(message, JMSG_LENGTH_MAX, "picture of %u by %u pixels is too large", cinfo.image_width,
+                      cinfo.image_height);
+        return false;
+    }
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
     cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_start_decompress(&cinfo);
     const int w = int(cinfo.output_width), h = int(cinfo.output_height), comps = cinfo.output_components;
     out = static_cast<unsigned char*>(std::malloc(size_t(w) * size_t(h) * 3));
+    if (!out) {
+        jpeg_destroy_decompress(&cinfo);
+        std::strcpy(message, "out of memory");
+        return false;
+    }
     unsigned char* row = static_cast<unsigned char*>(
         (*cinfo.mem->alloc_small)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE, size_t(w) * size_t(comps)));
     while (cinfo.output_scanline < cinfo.output_height) {
@@ -157,15 +176,9 @@ void report(QString* error, const QString& text)
     if (error) *error = text;
 }
 
-// Writes the whole file or nothing.
 bool writeFile(const QString& path, const char* data, qint64 size, QString* error)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(data, size) != size || !f.commit()) {
-        report(error, "Cannot write " + path + ": " + f.errorString());
-        return false;
-    }
-    return true;
+    return writeWholeFile(path, QByteArray::fromRawData(data, size), error);
 }
 
 }  // namespace
@@ -173,12 +186,14 @@ bool writeFile(const QString& path, const char* data, qint64 size, QString* erro
 QImage loadPicture(const QString& path, QString* error)
 {
     const QString real = resolveCase(path);
-    QFile file(real);
-    if (!file.open(QIODevice::ReadOnly)) {
-        report(error, "Cannot open " + path + ": " + file.errorString());
-        return {};
-    }
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    if (!readWholeFile(real, &bytes, error)) return {};
+    return decodePicture(bytes, real, error);
+}
+
+QImage decodePicture(const QByteArray& bytes, const QString& path, QString* error)
+{
+    const QString& real = path;
     if (isJpeg(real, bytes.left(2))) {
         unsigned char* rgb = nullptr;
         int w = 0, h = 0;
@@ -189,6 +204,11 @@ QImage loadPicture(const QString& path, QString* error)
             return {};
         }
         QImage img(w, h, QImage::Format_RGB32);
+        if (img.isNull()) {
+            std::free(rgb);
+            report(error, "JPEG error in " + path + ": out of memory");
+            return {};
+        }
         for (int y = 0; y < h; ++y) {
             const unsigned char* src = rgb + size_t(y) * size_t(w) * 3;
             QRgb* dst = reinterpret_cast<QRgb*>(img.scanLine(y));
@@ -197,20 +217,36 @@ QImage loadPicture(const QString& path, QString* error)
         std::free(rgb);
         return img;
     }
-    QImageReader reader(real);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    // The readers' own allocation limit is the same cap, checked here first for every format.
+    reader.setAllocationLimit(int(MaxPictureBytes / (1024 * 1024)));
+    const QSize claimed = reader.size();
+    if (claimed.isValid() && !pictureSizeAllowed(claimed.width(), claimed.height())) {
+        report(error, "Cannot read " + path + ": picture of " + QString::number(claimed.width()) + " by " +
+                          QString::number(claimed.height()) + " pixels is too large");
+        return {};
+    }
     QImage img = reader.read();
     if (img.isNull()) {
         report(error, "Cannot read " + path + ": " + reader.errorString());
         return img;
     }
-    return img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    img = img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (img.isNull()) report(error, "Cannot read " + path + ": out of memory");
+    return img;
 }
 
 QImage loadPictureStretched(const QString& path, QSize size, QString* error)
 {
     const QImage img = loadPicture(path, error);
     if (img.isNull() || size.isEmpty()) return {};
-    return img.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB888);
+    const QImage out = img.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB888);
+    if (out.isNull()) report(error, "Cannot read " + path + ": out of memory");
+    return out;
 }
 
 bool saveJpeg(const QImage& image, const QString& path, int quality, QString* error)

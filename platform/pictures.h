@@ -3,9 +3,15 @@
 #include <QSize>
 #include <QString>
 
+// The largest picture read, as 32-bit pixels (Qt's own readers stop at the same size).
+constexpr qint64 MaxPictureBytes = qint64(256) * 1024 * 1024;
+bool pictureSizeAllowed(qint64 width, qint64 height);
+
 // Picture files: JPEG through libjpeg, other formats through Qt's readers. Failures are
 // reported through `error`, never by ending the process.
 QImage loadPicture(const QString& path, QString* error = nullptr);
+// The same from a file's bytes; the name only helps tell a JPEG and names the picture in errors.
+QImage decodePicture(const QByteArray& bytes, const QString& path, QString* error = nullptr);
 // The picture stretched (aspect ratio not kept) into a 24-bit image of the given size.
 QImage loadPictureStretched(const QString& path, QSize size, QString* error = nullptr);
 bool saveJpeg(const QImage& image, const QString& path, int quality = 90, QString* error = nullptr);

@@ -35,6 +35,7 @@ void VclPanel::setCaption(const QString& text)
 {
     if (!caption_) {
         caption_ = new QLabel(this);
+        caption_->setTextFormat(Qt::PlainText);
         caption_->setAlignment(Qt::AlignCenter);
         caption_->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
@@ -61,6 +62,8 @@ void VclPanel::mouseMoveEvent(QMouseEvent* e)
 VclLabel::VclLabel(QWidget* parent, const QString& name, const QString& caption) : QLabel(caption, parent)
 {
     if (!name.isEmpty()) setObjectName(name);
+    // Captions carry file names and texts from files: shown as they are, never as markup.
+    setTextFormat(Qt::PlainText);
     setMouseTracking(true);
     restyle();
 }

@@ -15,6 +15,7 @@
 #include "platform/imagebox.h"
 #include "platform/widgets.h"
 #include "printing/core/date_formats.h"
+#include "platform/application.h"
 
 using printlayout::Box;
 
@@ -95,10 +96,10 @@ TCalcPrint1::TCalcPrint1(Platform& p, TMainCalc1* main, QWidget* parent) : QMain
         b->setGeometry(10, y, 85, 25);
         y += 32;
     }
-    connect(PAuxButt, &QPushButton::clicked, this, [this] { PAuxButtClick(); });
-    connect(FitToPageButt, &QPushButton::clicked, this, [this] { FitToPageButtClick(); });
-    connect(PSetupButt, &QPushButton::clicked, this, [this] { PSetupButtClick(); });
-    connect(PExitButt, &QPushButton::clicked, this, [this] { PExitButtClick(); });
+    connect(PAuxButt, &QPushButton::clicked, this, [this] { runHandler(platform, [&] { PAuxButtClick(); }); });
+    connect(FitToPageButt, &QPushButton::clicked, this, [this] { runHandler(platform, [&] { FitToPageButtClick(); }); });
+    connect(PSetupButt, &QPushButton::clicked, this, [this] { runHandler(platform, [&] { PSetupButtClick(); }); });
+    connect(PExitButt, &QPushButton::clicked, this, [this] { runHandler(platform, [&] { PExitButtClick(); }); });
 
     ShadowText = new VclPanel(client, "ShadowText");
     ShadowText->setColor(ShadowGrey);

@@ -192,19 +192,17 @@ private slots:
         QCOMPARE(h->platform.count("beep"), 3);
     }
 
-    // Errors no handler catches travel on to the default error box; what was done is shown.
+    // Errors no handler catches end in the default error box at the handler; what was done is shown.
     void uncaughtErrors()
     {
+        h->platform.log.clear();
         press(m, "5 + 3 =");
-        QVERIFY_THROWS_EXCEPTION(VclError, press(m, "0 1/x"));
+        press(m, "0 1/x");
+        QCOMPARE(h->platform.count("error:"), 1);
         QCOMPARE(m->ReadOut->text(), QString("0"));
         m->ReadOut->setText("5E-");
-        try {
-            press(m, "+");
-            QFAIL("no error");
-        } catch (const VclError& e) {
-            QCOMPARE(e.message, QString("'5E-' is not a valid floating point value"));
-        }
+        press(m, "+");
+        QCOMPARE(h->platform.log.last(), QString("error:'5E-' is not a valid floating point value"));
         QCOMPARE(m->TapeText(), QString("5 + 3 = 8\r\n"));
     }
 
@@ -328,7 +326,9 @@ private slots:
     void failedSwitchChangesNothing()
     {
         m->ReadOut->setText("1E20");
-        QVERIFY_THROWS_EXCEPTION(VclError, m->menuItem("Binary1")->trigger());
+        h->platform.log.clear();
+        m->menuItem("Binary1")->trigger();
+        QCOMPARE(h->platform.count("error:"), 1);
         QCOMPARE(m->CalcBase, 0);
         QCOMPARE(m->ReadOut->text(), QString("1E20"));
         QVERIFY(m->KeypadKey("Butt2")->isEnabled());

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "platform/pictures.h"
+#include "tests/support/harness.h"
 
 namespace {
 // A picture with flat colour blocks, so JPEG's losses stay small and measurable.
@@ -16,18 +17,8 @@ QImage blocks(int w, int h)
     return img;
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
+QByteArray readAll(const QString& path) { return fileBytes(path); }
+void writeAll(const QString& path, const QByteArray& data) { QVERIFY(putFileBytes(path, data)); }
 
 bool near(QRgb a, QRgb b, int tolerance)
 {

@@ -1,11 +1,18 @@
 #include "app/core/numtext.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+namespace {
+// A tenth of the upper end of what rounds to DBL_MAX at 15 digits (1.79769313486232E308).
+constexpr double kLargestTextTenth = 1.797693134862325e307;
+}  // namespace
 
 QString floatToText(double value)
 {
@@ -74,10 +81,25 @@ std::optional<double> textToFloat(const QString& text, bool allowLowerE)
     double v = 0;
     const auto [ptr, ec] = std::from_chars(begin, s.c_str() + s.size(), v);
     if (ec == std::errc::result_out_of_range) {
-        // from_chars reports underflow the same way; a tiny value reads as zero, a huge one is refused.
+        // from_chars reports underflow the same way; a tiny value reads as zero.
         const double probe = std::strtod(s.c_str(), nullptr);
-        if (std::isinf(probe)) return std::nullopt;
-        return probe;
+        if (!std::isinf(probe)) return probe;
+        // The 15-digit text of the largest doubles rounds up past them ("1.79769313486232E308"):
+        // a text within that rounding still reads, as the largest double, so every number
+        // written comes back. Compared one power of ten lower, where the value is finite.
+        const size_t ePos = s.find('e');
+        long long exponent = 0;
+        if (ePos != std::string::npos) {
+            const char* x = s.c_str() + ePos + 1;
+            const bool minus = *x == '-';
+            if (*x == '+' || *x == '-') ++x;
+            for (; *x; ++x) exponent = std::min(exponent * 10 + (*x - '0'), 100000LL);
+            if (minus) exponent = -exponent;
+        }
+        const std::string tenth = s.substr(0, ePos) + "e" + std::to_string(exponent - 1);
+        const double scaled = std::strtod(tenth.c_str(), nullptr);
+        if (std::fabs(scaled) < kLargestTextTenth) return std::copysign(DBL_MAX, scaled);
+        return std::nullopt;
     }
     if (ec != std::errc() || ptr != s.c_str() + s.size()) return std::nullopt;
     return v;

@@ -7,7 +7,9 @@ using namespace shapekind;
 
 std::vector<Handle> handlesOf(const QString& kind, const ShapeSlots& s)
 {
-    const Handle mid{s.ShapeX1 + (s.ShapeP1 - s.ShapeX1) / 2, s.ShapeY1 + (s.ShapeP2 - s.ShapeY1) / 2, WholeShape, 0};
+    // Halfway between two stored points, reckoned wide: a foreign file may hold any int.
+    const auto half = [](int a, int b) { return int(qint64(a) + (qint64(b) - a) / 2); };
+    const Handle mid{half(s.ShapeX1, s.ShapeP1), half(s.ShapeY1, s.ShapeP2), WholeShape, 0};
     if (kind == Line || kind == Square || kind == Ellipse)
         return {mid, {s.ShapeX1, s.ShapeY1, EndHandle, 0}, {s.ShapeP1, s.ShapeP2, EndHandle, 1}};
     if (kind == Circle) return {mid};

@@ -1,6 +1,7 @@
 #include "drawing/core/shape_records.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -38,7 +39,39 @@ bool sameDrawing(const QByteArray& a, const QByteArray& b)
 
 QByteArray recordMarker(int n) { return ":(" + QByteArray::number(n) + ")"; }
 
-int findRecord(const QByteArray& list, int n, int from) { return int(list.indexOf(recordMarker(n), from)); }
+int findRecord(const QByteArray& list, int n, int from)
+{
+    // Only a marker that starts a line is a record: the same text inside a field of a
+    // foreign file is data.
+    const QByteArray marker = recordMarker(n);
+    for (qsizetype at = list.indexOf(marker, qMax(0, from)); at >= 0; at = list.indexOf(marker, at + 1))
+        if (at == 0 || list[at - 1] == '\n') return int(at);
+    return -1;
+}
+
+std::vector<int> indexRecords(const QByteArray& list)
+{
+    std::vector<int> index;
+    const char* data = list.constData();
+    const qsizetype size = list.size();
+    qsizetype pos = 0;
+    while (pos < size) {
+        if (pos + 3 < size && data[pos] == ':' && data[pos + 1] == '(') {
+            long long n = 0;
+            qsizetype i = pos + 2;
+            while (i < size && data[i] >= '0' && data[i] <= '9' && n < 1000000000) n = n * 10 + (data[i++] - '0');
+            if (i > pos + 2 && i < size && data[i] == ')') {
+                // A number beyond the list's length cannot be a record of it.
+                if (n >= qsizetype(index.size())) index.resize(std::min<long long>(n + 1, size + 1), -1);
+                if (n < qsizetype(index.size()) && index[n] < 0) index[n] = int(pos);
+            }
+        }
+        const qsizetype lf = list.indexOf('\n', pos);
+        if (lf < 0) break;
+        pos = lf + 1;
+    }
+    return index;
+}
 }  // namespace drawinglist
 
 int& ShapeSlots::p(int i)
@@ -261,7 +294,7 @@ bool eraseRecord(QByteArray& list, int n, RecordCut& cut)
     int from = 0;
     for (int k = n;; ++k) {
         const QByteArray later = recordMarker(k + 1);
-        const int at = int(suffix.indexOf(later, from));
+        const int at = findRecord(suffix, k + 1, from);
         if (at < 0) break;
         suffix.replace(at, later.size(), recordMarker(k));
         from = at;

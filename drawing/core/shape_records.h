@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "platform/colors.h"
 
@@ -31,8 +32,12 @@ bool isEmptyDrawing(const QByteArray& list);
 bool sameDrawing(const QByteArray& a, const QByteArray& b);
 // ":(" n ")"
 QByteArray recordMarker(int n);
-// 0-based index of the first ":(" n ")" at or after `from`, -1 when none.
+// 0-based index of the first ":(" n ")" that starts a line at or after `from`, -1 when none.
+// Every user of the list finds its records through this or through indexRecords.
 int findRecord(const QByteArray& list, int n, int from = 0);
+// Where each record starts: index[n] is what findRecord(list, n) gives, -1 for a number with
+// no line of its own; one pass over the list's line starts.
+std::vector<int> indexRecords(const QByteArray& list);
 }  // namespace drawinglist
 
 // The current-shape slots: the one shape being drawn, parsed, changed or written back.

@@ -22,6 +22,18 @@ void copyDataFiles(const QString& toFolder)
         QFile::copy(from + "/" + file, toFolder + "/" + file);
 }
 
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool putFileBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
 Harness::Harness(Data data, int timer1Interval, int timer2Interval)
 {
     if (data == WithData) copyDataFiles(dir.path());

@@ -26,6 +26,10 @@ struct Harness {
     TMainCalc1* main = nullptr;
 };
 
+// A whole file's bytes (empty when it cannot be read), and a file written whole.
+QByteArray fileBytes(const QString& path);
+bool putFileBytes(const QString& path, const QByteArray& bytes);
+
 // Copies the built data files (pictures, glyphs, sounds, help) into a folder.
 void copyDataFiles(const QString& toFolder);
 

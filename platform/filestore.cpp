@@ -1,0 +1,91 @@
+#include "platform/filestore.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+void report(QString* error, const QString& text)
+{
+    if (error) *error = text;
+}
+
+QString systemReason() { return QString::fromLocal8Bit(strerror(errno)); }
+}  // namespace
+
+bool isRegularFile(const QString& path)
+{
+    if (path.isEmpty()) return false;
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool readWholeFile(const QString& path, QByteArray* bytes, QString* error, qint64 maxBytes)
+{
+    bytes->clear();
+    // Opened without waiting, so a FIFO put in the file's place cannot hang the reader; the
+    // checks below are made on what was actually opened.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        report(error, "Cannot open " + path + ": " + systemReason());
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        report(error, path + " is not a regular file");
+        return false;
+    }
+    if (qint64(st.st_size) > maxBytes) {
+        ::close(fd);
+        report(error, path + " is too large (" + QString::number(qint64(st.st_size)) + " bytes)");
+        return false;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        report(error, "Cannot read " + path + ": " + file.errorString());
+        return false;
+    }
+    // A file growing while it is read still stops at the limit.
+    *bytes = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        report(error, "Cannot read " + path + ": " + file.errorString());
+        bytes->clear();
+        return false;
+    }
+    if (bytes->size() > maxBytes) {
+        report(error, path + " is too large");
+        bytes->clear();
+        return false;
+    }
+    return true;
+}
+
+bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        report(error, "Cannot create file \"" + path + "\". " + file.errorString());
+        return false;
+    }
+    // A small write sits in the buffer until the flush; a full disk shows only there or in
+    // the sync, and commit() would rename the short file over the old one regardless.
+    const bool written = file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError;
+    if (!written || ::fsync(file.handle()) != 0) {
+        report(error, "Cannot write file \"" + path + "\". " +
+                          (written ? systemReason() : file.errorString()));
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        report(error, "Cannot write file \"" + path + "\". " + file.errorString());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Whole-file reading and writing for every file the program keeps or is handed.
+#include <QByteArray>
+#include <QString>
+
+// Beyond this a drawing, a settings or tape file, a text or a picture is refused unread.
+constexpr qint64 MaxFileBytes = qint64(256) * 1024 * 1024;
+
+// True only for a regular file (or a link to one): a folder, a device or a FIFO is none.
+bool isRegularFile(const QString& path);
+
+// Reads a regular file of at most maxBytes whole. False, with the reason in `error`, for a
+// missing or unreadable file, anything that is not a regular file, and a file too large.
+bool readWholeFile(const QString& path, QByteArray* bytes, QString* error = nullptr, qint64 maxBytes = MaxFileBytes);
+
+// Writes the bytes beside the old file and renames them over it only once every byte has
+// been flushed and synced without error; on any failure the old file stays whole.
+bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);

@@ -1,0 +1,21 @@
+// The number reader on arbitrary text; whatever it reads must come back through the writer.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "app/core/numtext.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString text = QString::fromLatin1(reinterpret_cast<const char*>(data), qsizetype(size));
+    for (const bool lowerE : {false, true}) {
+        const std::optional<double> v = textToFloat(text, lowerE);
+        if (!v) continue;
+        if (!std::isfinite(*v)) std::abort();
+        const QString written = floatToText(*v);
+        const std::optional<double> back = textToFloat(written);
+        if (!back || floatToText(*back) != written) std::abort();
+    }
+    return 0;
+}
