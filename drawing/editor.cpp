@@ -25,6 +25,7 @@ VclLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, i
     l->setGeometry(x, y, width, 15);
     l->setAlignment(align | Qt::AlignVCenter);
     l->setProperty("designWidth", width);
+    l->setProperty("designX", x);
     return l;
 }
 
@@ -35,6 +36,21 @@ void setCaption(QLabel* l, const QString& caption)
     const int designed = l->property("designWidth").toInt();
     const int needed = l->fontMetrics().horizontalAdvance(caption) + 2;
     if (l->alignment() & Qt::AlignLeft) l->resize(qMax(designed, needed), l->height());
+}
+
+// A caption that would run into a field shown to its right moves left to end before it.
+void clearFieldsOfCaptions(QWidget* frame)
+{
+    const QList<QLineEdit*> fields = frame->findChildren<QLineEdit*>();
+    for (QLabel* l : frame->findChildren<QLabel*>()) {
+        const QVariant designed = l->property("designX");
+        if (designed.isValid()) l->move(designed.toInt(), l->y());
+        if (l->isHidden() || !(l->alignment() & Qt::AlignLeft)) continue;
+        for (const QLineEdit* e : fields) {
+            if (e->isHidden() || e->y() != l->y() || e->x() <= l->x() || l->geometry().right() < e->x()) continue;
+            l->move(qMax(0, e->x() - 1 - l->width()), l->y());
+        }
+    }
 }
 
 // A value shows from its first character, however long it is.
@@ -178,6 +194,7 @@ void TMainCalc1::OpenShapeEditor(const QString& kind)
                 w->setVisible(layout.shown.contains(name));
                 w->setEnabled(true);
             }
+            clearFieldsOfCaptions(EditFrame);
             const bool filled = Shape.FillMode == "S";
             FillCheck->setChecked(filled);
             switch (layout.fill) {

@@ -350,6 +350,9 @@ private slots:
             const QString what = l->objectName() + " \"" + l->text() + "\"";
             QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width(), qPrintable(what));
             QVERIFY2(l->geometry().right() < m->EditFrame->width(), qPrintable(what));
+            for (QLineEdit* e : m->EditFrame->findChildren<QLineEdit*>())
+                QVERIFY2(!e->isVisible() || !e->geometry().intersects(l->geometry()),
+                         qPrintable(what + " covers " + e->objectName()));
         }
         const QList<std::pair<const char*, int>> tops = {{"PrbA", 8},      {"PrbB", 34},      {"PrbC", 60},
                                                          {"EditX1Lbl", 8}, {"EditY1Lbl", 34}, {"EditX2Lbl", 8},
