@@ -1,5 +1,7 @@
 // Shots of the drawing board with a shape selected, the shape editor for every kind, and
 // each reference tab with its captions.
+#include <QAction>
+#include <QCoreApplication>
 #include <QTabBar>
 
 #include "tools/shots.h"
@@ -75,6 +77,17 @@ std::function<QWidget*(ProgramWindows&)> referenceTab(int index)
     };
 }
 
+// A science side panel rolled down over the toolbar column.
+std::function<QWidget*(ProgramWindows&)> sidePanel(const char* menuItem)
+{
+    return [menuItem](ProgramWindows& w) -> QWidget* {
+        TMainCalc1* m = w.main.get();
+        if (QAction* item = m->menuItem(menuItem)) item->trigger();
+        for (int i = 0; i < 40; ++i) QCoreApplication::processEvents();
+        return m;
+    };
+}
+
 QList<Shot> boardShots()
 {
     QList<Shot> shots{{"board_circle_selected.png", circleSelected}};
@@ -83,6 +96,8 @@ QList<Shot> boardShots()
                                            "reftab3_atomic1.png",      "reftab4_atomic2.png",
                                            "reftab5_general.png",      "reftab6_general1.png"};
     for (int i = 0; i < 6; ++i) shots.append({tabFiles[i], referenceTab(i)});
+    shots.append({"side_astronomy.png", sidePanel("Astronomy1")});
+    shots.append({"side_physics.png", sidePanel("Physics1")});
     return shots;
 }
 
