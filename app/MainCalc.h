@@ -168,7 +168,7 @@ public:
     void CloseShapeEditor();                  // drawing/editor.cpp
     void CentreSolarView();                   // app/orbit.cpp
     void SoundCloseButtClick();               // app/exit.cpp: hides the sound and screen set-up panels
-    void ShowElectricalUnits();               // app/electrical.cpp
+    void ShowElectricalUnits();               // app/electrical.cpp: fills RefLabel with the units page
     void ImageLeft_Click(QObject* sender);    // app/viewer.cpp
     void SelectShapeUnderMouse(int x, int y); // drawing/selection.cpp: a press on a handle dot
 
@@ -322,7 +322,7 @@ public:
     // Builds the static text of one entry on its panel, hovering included; the caller binds its press.
     VclLabel* createRefEntry(QWidget* panel, const struct RefEntry& entry, TColor colour);
     // Draws formula sheet 401-414 on the formula screen; other tags draw nothing.
-    void DrawFormulaSheet(int tag);           // formula sheets (placeholder in app/science.cpp)
+    void DrawFormulaSheet(int tag);           // app/formulas.cpp
 
     double RefValue = 0;                      // value of the entry last selected
     int CurrentRefTag = 0;                    // entry last selected
@@ -339,6 +339,7 @@ public:
     void Astronomy1Click();
     void Physics1Click();
     void Personal1Click();
+    void Formulas1Click();                    // opens or closes the formula panel and screen
     void CloseRefPanels();
     void AstroCloseButtClick();
     void PersonalInsertHelp(VclLabel* slot, Qt::MouseButton button);
@@ -372,6 +373,49 @@ public:
     QLineEdit* NewValueEdit = nullptr;
     VclButton* PersonalUpdateButt = nullptr;
     VclButton* PersonalCloseButt = nullptr;
+
+    // ---------------------------------------------------------------- physics formula sheets (app/formulas.cpp)
+    void DrawFormulaPrompt();
+    void SymbolTextOut(int x, int y, const QString& text);  // on Picture2, in the face "Symbol"
+    void DrawArrowheads(int x, int y, double angle, int count);  // on Picture2
+
+    // ---------------------------------------------------------------- electrical reference text (app/electrical.cpp)
+    void setupElectrical();
+    void ElectroPower1Click();
+    void ToggleRefText();
+    // Leaves the units page for a screen mode: the drawing canvas in view, Timer1 running.
+    void LeaveRefText(int mode);
+
+    // ---------------------------------------------------------------- trigonometric sheets (app/trig.cpp)
+    void setupTrig();
+    void Angles1Click();
+    void Area1Click();
+    void BasicIdentities1Click();
+    void DoubleAngle1Click();
+    void HeronsFormula1Click();
+    void LawOfCosines1Click();
+    void LawOfSines1Click();
+    void LawOfTan1Click();
+    void MollweidesFormula1Click();
+    void NewtonsFormula1Click();
+    void ProductToSum1Click();
+    void PythagoreanIndentities1Click();
+    void RadiusOfCircumscribed1Click();
+    void RadiusOfInscribed1Click();
+    void RightTriangleDefinition1Click();
+    void SumAndDifference1Click();
+    void SumToProduct1Click();
+    void SymmetryProperties1Click();
+    void TriangleSides1Click();
+    void ShowTrigSheet(const QString& menuItem);  // the sheet of that Trigonometric item
+    void PrepareTrigSheet();
+    void ShowFigureScreen();
+    void DrawGeneralTriangle();
+    void DrawRightTriangle();
+    void DrawArcDots(int x, int y, int radius, int fromAngle, int toAngle);  // on Picture1
+    void DrawCircumscribedCircle();
+    void DrawInscribedCircle();
+    void ShowTrigTitle(int number);
 
     // ---------------------------------------------------------------- exit, sound, help, About (app/exit.cpp)
     void ExitProgram1Click();

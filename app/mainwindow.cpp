@@ -106,6 +106,8 @@ TMainCalc1::TMainCalc1(Platform& p, TCalcSplash1* splash, const MainOptions& opt
     setupBases();
     setupReference();
     setupScience();
+    setupElectrical();
+    setupTrig();
     setupExit();
     setupOrbit();
     setupRecords();
@@ -226,7 +228,7 @@ void TMainCalc1::buildWindow()
     Formula = new VclLabel(ScreenPanel, "Formula");
     Formula->setTransparent(true);
     Formula->setFontColor(clr::White);
-    Formula->setGeometry(4, 2, 312, 18);
+    Formula->move(60, 208);  // over the lower part of the picture; grows to the right with its text
     Formula->setAttribute(Qt::WA_TransparentForMouseEvents);
     Image3 = new ImageBox(ScreenPanel, "Image3");
     Image3->hide();

@@ -1,6 +1,7 @@
 // Science side panels: astronomy and physics data, the formula-sheet list and the fourteen
 // personal slots, rolled down over the toolbar column; and the slots' settings panel.
 #include "app/MainCalc.h"
+#include "app/core/sheets.h"
 #include "app/core/numtext.h"
 #include "app/core/reftable.h"
 
@@ -88,6 +89,7 @@ void TMainCalc1::setupScience()
     connect(menuItem("Astronomy1"), &QAction::triggered, this, [this] { Astronomy1Click(); });
     connect(menuItem("Physics1"), &QAction::triggered, this, [this] { Physics1Click(); });
     connect(menuItem("Personal1"), &QAction::triggered, this, [this] { Personal1Click(); });
+    connect(menuItem("Formulas1"), &QAction::triggered, this, [this] { Formulas1Click(); });
 }
 
 namespace {
@@ -100,6 +102,14 @@ void showSideControls(TMainCalc1* m, bool visible)
         w->setVisible(visible);
 }
 
+void rollDown(VclPanel* panel)
+{
+    panel->show();
+    panel->raise();
+    while (panel->height() < kRolledDown) panel->resize(panel->width(), panel->height() + 2);
+    panel->resize(panel->width(), kRolledDown);
+}
+
 void toggleSidePanel(TMainCalc1* m, VclPanel* panel)
 {
     panel->move(m->CalcPanel2->x() + 2, m->CalcPanel2->y() + 5);
@@ -110,10 +120,7 @@ void toggleSidePanel(TMainCalc1* m, VclPanel* panel)
     }
     m->CloseRefPanels();
     showSideControls(m, false);
-    panel->show();
-    panel->raise();
-    while (panel->height() < kRolledDown) panel->resize(panel->width(), panel->height() + 2);
-    panel->resize(panel->width(), kRolledDown);
+    rollDown(panel);
 }
 }  // namespace
 
@@ -122,6 +129,32 @@ void TMainCalc1::Astronomy1Click() { toggleSidePanel(this, AstronomyPanel); }
 void TMainCalc1::Physics1Click() { toggleSidePanel(this, PhysicsPanel); }
 
 void TMainCalc1::Personal1Click() { toggleSidePanel(this, PersonalPanel); }
+
+void TMainCalc1::Formulas1Click()
+{
+    FormulaPanel->move(CalcPanel2->x() + 2, CalcPanel2->y() + 5);
+    if (!FormulaPanel->isHidden()) {
+        // Closing through the menu leaves Timer1 as the screen returned to sets it.
+        showSideControls(this, true);
+        FormulaPanel->hide();
+        ActiveScreen = ModeBeforeFormulas;
+        ApplyScreenMode();
+        IdleCountdown = IdleReload;
+        return;
+    }
+    CloseRefPanels();
+    ModeBeforeFormulas = ActiveScreen;
+    ActiveScreen = FormulaScreen;
+    ApplyScreenMode();
+    IdleCountdown = IdleReload;
+    // No idle countdown and no orbit animation while the sheets are read.
+    setTimerEnabled(Timer1, false);
+    showSideControls(this, false);
+    AstronomyPanel->hide();
+    rollDown(FormulaPanel);
+    FillImage(Picture2, sheets::FormulaBackground);
+    DrawFormulaPrompt();
+}
 
 void TMainCalc1::CloseRefPanels()
 {
@@ -222,6 +255,3 @@ void TMainCalc1::setPersonalValue(int index, double value)
 {
     if (index >= 0 && index < PersonalSlotCount) PersonalValues[index] = value;
 }
-
-// The formula sheets are drawn by their own concern; until it lands a click draws nothing.
-void TMainCalc1::DrawFormulaSheet(int) {}

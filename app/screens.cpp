@@ -146,12 +146,7 @@ void TMainCalc1::New1Click()
         DrawAxisLabels();
         break;
     case RefTextScreen:
-        ActiveScreen = StartScreen;
-        ApplyScreenMode();
-        StartPictureWanted = 255;
-        Formula->setText("");
-        ShowDrawingCanvas();
-        setTimerEnabled(Timer1, true);
+        LeaveRefText(StartScreen);
         break;
     default:
         break;
