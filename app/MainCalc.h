@@ -199,7 +199,6 @@ public:
     void setupToolbar();    // drawing/toolbar.cpp
     void setupTools();      // drawing/tools.cpp
     void setupRenderer();   // drawing/renderer.cpp
-    void setupSelection();  // drawing/selection.cpp
     void setupEditor();     // drawing/editor.cpp
     void setupFiles();      // drawing/files.cpp
     void setupAxes();       // drawing/axes.cpp
@@ -539,8 +538,6 @@ public:
     // The exit baseline: taken only when the drawing is saved, loaded or cleared.
     void TakeDrawingBaseline();         // DrawingBackup := DrawingList
     bool DrawingChangedSinceBaseline() const;  // the three empty forms count as one
-    // "CLS" on the figure screen ends the text tool's entry through this; the tools fill it.
-    std::function<void()> OnEndTextEntry;    // ends the text tool's entry
 
     // ---------------------------------------------------------------- geometry texts (drawing/geometry.cpp)
     CanvasOrigin Origin;    // OriginX, OriginY: (16, 16) units, the pixel (160, 160)
@@ -601,9 +598,6 @@ public:
     // Typed text as a record field takes it: brackets as parentheses, line breaks as spaces,
     // no byte 0xFF, ":(" as ": (" and "?" for what single-byte text cannot hold.
     static QString InsertableText(const QString& text);
-    // Filled by the concerns that own these steps of a press or drag; unset: the step does nothing.
-    std::function<void()> OnOpenShapeEditor;          // shape editor: opens for SelectedShapeKind
-    std::function<void(int, int)> OnDragSelectedShape;// selection: one drag step to (x, y)
     int MouseButtonState = 0;           // 0 released, 1 left or middle, 2 right
     int PressX = 0, PressY = 0;
     bool CrossHairOn = false;
@@ -705,6 +699,8 @@ public:
     int ExportDialogGuard = 255;              // 0 while the save dialog serves an export
     QString SaveDialog1FileName;              // the save dialog's file name
     QLineEdit* CurrentFile = nullptr;         // status memo: the drawing file saved or loaded last
+    QLineEdit* ImagesTotal = nullptr;         // status memo: ShapeCount
+    QLineEdit* ImagesEdit = nullptr;          // status memo: "Not Editing" or the selected kind
 
     // ---------------------------------------------------------------- canvas fill and axes (drawing/axes.cpp)
     void FillImage(ImageBox* image, TColor colour);

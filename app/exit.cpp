@@ -325,9 +325,10 @@ void TMainCalc1::HelpFile1Click()
         if (code == result) InfoLbl->setText(text);
 }
 
-void TMainCalc1::Onlinehelp1Click() { platform.shellOpen(MakerWebSite + OnlineHelpPath); }
+// The web pages report nothing when no browser takes them.
+void TMainCalc1::Onlinehelp1Click() { platform.shellOpen(MakerWebSite + OnlineHelpPath, false); }
 
-void TMainCalc1::WebsiteClick() { platform.shellOpen(MakerWebSite + HomePagePath); }
+void TMainCalc1::WebsiteClick() { platform.shellOpen(MakerWebSite + HomePagePath, false); }
 
 // ---------------------------------------------------------------- About
 

@@ -95,16 +95,6 @@ QString glyphFallback(const QString& glyph)
     return QString("x") + QChar(0x207F);
 }
 
-// A glyph shows through where it has the colour of its bottom-left pixel, as button glyphs do.
-QImage transparentGlyph(const QImage& picture)
-{
-    QImage img = picture.convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = img.pixel(0, img.height() - 1);
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (img.pixel(x, y) == key) img.setPixel(x, y, qRgba(0, 0, 0, 0));
-    return img;
-}
 }  // namespace
 
 // A key's font colour, while a disabled key keeps the greyed text of disabled keys.
@@ -131,7 +121,7 @@ void TMainCalc1::setupKeypad()
         if (k.glyph) {
             const QImage pic = loadPicture(resolveCase(options.programFolder + "BmpFiles/" + k.glyph));
             if (pic.isNull()) b->setText(glyphFallback(k.glyph));
-            else b->setGlyph(transparentGlyph(pic));
+            else b->setGlyph(pic);
         }
         switch (k.role) {
         case Role::Calc: connect(b, &QPushButton::clicked, this, [this, b] { runHandler(platform, [&] { CalcButt(b); }); }); break;

@@ -117,7 +117,6 @@ TMainCalc1::TMainCalc1(Platform& p, TCalcSplash1* splash, const MainOptions& opt
     setupToolbar();
     setupTools();
     setupRenderer();
-    setupSelection();
     setupEditor();
     setupFiles();
     setupAxes();
@@ -290,7 +289,11 @@ void TMainCalc1::buildWindow()
     TabControl1->setExpanding(false);
     for (const char* t : {"Solar System", "Solar Masses", "Atomic Values1", "Atomic Values2", "General Data", "General Data1"})
         TabControl1->addTab(t);
-    TabControl1->setStyleSheet("QTabBar::tab { width: 99px; height: 19px; padding: 1px; }");
+    // 101 pixels a tab; the chosen one stands up out of the row in the page's face colour.
+    TabControl1->setStyleSheet(
+        "QTabBar::tab { width: 97px; height: 17px; padding: 1px; margin-top: 3px; color: black;"
+        " background: #c8c8c8; border: 1px solid #808080; border-top-left-radius: 2px; border-top-right-radius: 2px; }"
+        "QTabBar::tab:selected { margin-top: 0px; height: 20px; background: #f0f0f0; }");
     TabControl1->setGeometry(8, 370, 613, 25);
 
     const char* tabPanels[] = {"SolarSysPanel", "SolarMPanel", "Atomic1Panel", "Atomic2Panel", "GeneralPanel", "GeneralPanel2"};

@@ -4,6 +4,7 @@
 
 #include "app/MainCalc.h"
 #include "drawing/core/editor_fields.h"
+#include "platform/fonts.h"
 
 namespace {
 constexpr int FieldHeight = 21;
@@ -21,9 +22,42 @@ VclLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, i
 {
     auto* l = new VclLabel(parent, name, caption);
     l->setTransparent(true);
-    l->setGeometry(x, y + 3, width, 15);
+    l->setGeometry(x, y, width, 15);
     l->setAlignment(align | Qt::AlignVCenter);
+    l->setProperty("designWidth", width);
+    l->setProperty("designX", x);
     return l;
+}
+
+// A left-aligned caption grows to the right to show itself whole, as an auto-sized label does.
+void setCaption(QLabel* l, const QString& caption)
+{
+    l->setText(caption);
+    const int designed = l->property("designWidth").toInt();
+    const int needed = l->fontMetrics().horizontalAdvance(caption) + 2;
+    if (l->alignment() & Qt::AlignLeft) l->resize(qMax(designed, needed), l->height());
+}
+
+// A caption that would run into a field shown to its right moves left to end before it.
+void clearFieldsOfCaptions(QWidget* frame)
+{
+    const QList<QLineEdit*> fields = frame->findChildren<QLineEdit*>();
+    for (QLabel* l : frame->findChildren<QLabel*>()) {
+        const QVariant designed = l->property("designX");
+        if (designed.isValid()) l->move(designed.toInt(), l->y());
+        if (l->isHidden() || !(l->alignment() & Qt::AlignLeft)) continue;
+        for (const QLineEdit* e : fields) {
+            if (e->isHidden() || e->y() != l->y() || e->x() <= l->x() || l->geometry().right() < e->x()) continue;
+            l->move(qMax(0, e->x() - 1 - l->width()), l->y());
+        }
+    }
+}
+
+// A value shows from its first character, however long it is.
+void showValue(QLineEdit* e, const QString& text)
+{
+    e->setText(text);
+    e->setCursorPosition(0);
 }
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int x, int y)
@@ -79,7 +113,7 @@ void TMainCalc1::setupEditor()
     EditFillLbl->setFont(small);
     FillCheck = new QCheckBox(f);
     FillCheck->setObjectName("FillCheck");
-    FillCheck->setGeometry(592, 60, 18, 21);
+    FillCheck->setGeometry(592, 56, 18, 21);
     EditFillOnLbl = makeLabel(f, "EditFillOnLbl", "Fill enabled", 520, 60, 70, Qt::AlignRight);
     FontEditButt = makeButton(f, "FontEditButt", "Font", 472, 8);
     EditClose = makeButton(f, "EditClose", "Cancel", 536, 8);
@@ -121,7 +155,7 @@ void TMainCalc1::OpenShapeEditor(const QString& kind)
         QWidget* w = EditFrame->findChild<QWidget*>(it.key());
         w->setGeometry(it->left, w->y(), it->width, FieldHeight);
     }
-    AreaLabel->setText("Area =");
+    setCaption(AreaLabel, "Area =");
     EditorShapeKind = kind;
     FontEditButt->hide();
     TotalStrg2->hide();
@@ -151,15 +185,16 @@ void TMainCalc1::OpenShapeEditor(const QString& kind)
                 w->setGeometry(it->left, w->y(), it->width, FieldHeight);
             }
             for (auto it = layout.captions.begin(); it != layout.captions.end(); ++it)
-                EditFrame->findChild<QLabel*>(it.key())->setText(*it);
+                setCaption(EditFrame->findChild<QLabel*>(it.key()), *it);
             for (auto it = layout.values.begin(); it != layout.values.end(); ++it)
-                EditFrame->findChild<QLineEdit*>(it.key())->setText(*it);
+                showValue(EditFrame->findChild<QLineEdit*>(it.key()), *it);
             if (layout.title) EquatLabel->setText(*layout.title);
             for (const QString& name : editor::LaidOutControls) {
                 QWidget* w = EditFrame->findChild<QWidget*>(name);
                 w->setVisible(layout.shown.contains(name));
                 w->setEnabled(true);
             }
+            clearFieldsOfCaptions(EditFrame);
             const bool filled = Shape.FillMode == "S";
             FillCheck->setChecked(filled);
             switch (layout.fill) {
@@ -324,15 +359,17 @@ void TMainCalc1::FillCheckMouseUp()
 void TMainCalc1::FontEditButtClick()
 {
     TColor colour = EditorFontColor;
-    const std::optional<QFont> chosen = platform.chooseFont(this, EditorFont, &colour);
+    std::optional<QFont> chosen = platform.chooseFont(this, EditorFont, &colour);
     if (!chosen) return;
+    // Records keep the program's face names; the installed stand-in is used only to draw.
+    chosen->setFamily(programFamily(chosen->family(), EditorFont.family()));
     EditorFont = *chosen;
     EditorFontColor = colour;
     if (auto* addText = findChild<QPlainTextEdit*>("AddText")) addText->setFont(*chosen);
     const int size = chosen->pointSize() > 0 ? chosen->pointSize() : qRound(chosen->pixelSize() * 72.0 / 96.0);
-    EditG->setText(editor::fontStyleName(*chosen));
-    EditC->setText(QString::number(size));
+    showValue(EditG, editor::fontStyleName(*chosen));
+    showValue(EditC, QString::number(size));
     // The name is read back from its field, so the chosen one goes there too.
-    EditY2->setText(chosen->family());
+    showValue(EditY2, chosen->family());
     EditColor->setColor(colour);
 }

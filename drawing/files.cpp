@@ -32,14 +32,18 @@ QString exportName(const QString& name, int filterIndex)
 
 void TMainCalc1::setupFiles()
 {
-    CurrentFile = findChild<QLineEdit*>("CurrentFile");
-    if (!CurrentFile) {
-        CurrentFile = new QLineEdit(StatusPanel);
-        CurrentFile->setObjectName("CurrentFile");
-        CurrentFile->setGeometry(380, 2, 244, 21);
-        CurrentFile->setReadOnly(true);
-        CurrentFile->setText("No File");
-    }
+    // The status line: what is selected, how many shapes, and the drawing file.
+    const auto memo = [this](const char* name, int x, int width, const QString& text) {
+        auto* edit = new QLineEdit(StatusPanel);
+        edit->setObjectName(name);
+        edit->setGeometry(x, 2, width, 21);
+        edit->setReadOnly(true);
+        edit->setText(text);
+        return edit;
+    };
+    ImagesEdit = memo("ImagesEdit", 4, 110, "Not Editing");
+    ImagesTotal = memo("ImagesTotal", 118, 50, QString::number(ShapeCount));
+    CurrentFile = memo("CurrentFile", 380, 244, "No File");
     const auto hook = [this](const char* name, void (TMainCalc1::*handler)()) {
         if (QAction* item = menuItem(name)) connect(item, &QAction::triggered, this, handler);
     };
@@ -152,7 +156,10 @@ void TMainCalc1::Export_Image()
     SaveDialog1FileName = ExportFileName;
     ExportDialogGuard = 0;
     const QString chosen = platform.saveFileName(this, "Save As", kExportFilter, SaveDialog1FileName,
-                                                 filterIndex == 2 ? "bmp" : "jpg", &filterIndex);
+                                                 filterIndex == 2 ? "bmp" : "jpg", &filterIndex, [this](int index) {
+                                                     SaveDialog1Change(index);
+                                                     return SaveDialog1FileName;
+                                                 });
     if (chosen.isEmpty()) return;
     ExportFilterIndex = filterIndex;
     ExportFileName = chosen;

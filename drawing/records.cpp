@@ -5,14 +5,6 @@
 #include "converter/Converter.h"
 
 namespace {
-// The status memo may be any text widget; it shows a count.
-void setWidgetText(QWidget* w, const QString& text)
-{
-    if (auto* e = qobject_cast<QPlainTextEdit*>(w)) e->setPlainText(text);
-    else if (auto* l = qobject_cast<QLineEdit*>(w)) l->setText(text);
-    else if (auto* b = qobject_cast<QLabel*>(w)) b->setText(text);
-}
-
 bool shownOn(QWidget* w, QWidget* window) { return w && w->isVisibleTo(window); }
 }  // namespace
 
@@ -23,7 +15,7 @@ void TMainCalc1::setupRecords()
     if (CLSButt) connect(CLSButt, &QPushButton::clicked, this, [this] { CLSButtClick(CLSButt); });
 }
 
-void TMainCalc1::ShowImagesTotal() { setWidgetText(findChild<QWidget*>("ImagesTotal"), QString::number(ShapeCount)); }
+void TMainCalc1::ShowImagesTotal() { ImagesTotal->setText(QString::number(ShapeCount)); }
 
 void TMainCalc1::TakeDrawingBaseline() { DrawingBackup = DrawingList; }
 
@@ -108,7 +100,7 @@ void TMainCalc1::CLSButtClick(QObject*)
         ShowImagesTotal();
     } else if (shownOn(Picture1, this)) {
         FillImage(Picture1, BackgroundColor);
-        if (OnEndTextEntry) OnEndTextEntry();
+        EndTextEntry();
         if (CalcConv) CalcConv->SaveAnswered = 0;
         FigureIndex = 0;
         ReadOut->setFocus();

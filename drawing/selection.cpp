@@ -6,22 +6,6 @@
 #include "drawing/core/drag.h"
 #include "drawing/core/hit_test.h"
 
-namespace {
-// The status memo may be any text widget.
-void setStatus(QWidget* w, const QString& text)
-{
-    if (auto* e = qobject_cast<QPlainTextEdit*>(w)) e->setPlainText(text);
-    else if (auto* l = qobject_cast<QLineEdit*>(w)) l->setText(text);
-    else if (auto* b = qobject_cast<QLabel*>(w)) b->setText(text);
-}
-}  // namespace
-
-void TMainCalc1::setupSelection()
-{
-    OnDragSelectedShape = [this](int x, int y) { DragSelectedShape(x, y); };
-    OnOpenShapeEditor = [this] { OpenShapeEditor(Shape.SelectedShapeKind); };
-}
-
 void TMainCalc1::SelectShapeUnderMouse(int x, int y)
 {
     if (IntersectPending == 1) return;
@@ -60,10 +44,10 @@ void TMainCalc1::HitTestShapes()
         SolveP3 = Shape.ShapeP3;
         SolveRadius = std::abs(Shape.ShapeP1 - Shape.ShapeX1) / 20.0;
         SelectedShape = r.selectedShape;
-        setStatus(findChild<QWidget*>("ImagesEdit"), kind.toLower());
+        ImagesEdit->setText(kind.toLower());
         DescribeSelectedShape();
     } else {
-        setStatus(findChild<QWidget*>("ImagesEdit"), "Not Editing");
+        ImagesEdit->setText("Not Editing");
         TotalStrg2->hide();
     }
     ReadOut->setFocus();

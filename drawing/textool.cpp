@@ -1,4 +1,5 @@
 #include "app/MainCalc.h"
+#include "platform/fonts.h"
 
 namespace {
 bool shownIn(const QWidget* w, const QWidget* window) { return w && w->isVisibleTo(window); }
@@ -60,7 +61,6 @@ void TMainCalc1::setupTextTool()
     FontDialogColor = clr::WindowText;
     TextLabel->setText("Text");
     TextLabel->adjustSize();
-    OnEndTextEntry = [this] { EndTextEntry(); };
 }
 
 void TMainCalc1::ShowTextMark()
@@ -135,7 +135,8 @@ void TMainCalc1::TextCancelButtClick(QObject*)
 void TMainCalc1::FontButtClick(QObject*)
 {
     TColor colour = FontDialogColor;
-    if (const std::optional<QFont> chosen = platform.chooseFont(this, FontDialogFont, &colour)) {
+    if (std::optional<QFont> chosen = platform.chooseFont(this, FontDialogFont, &colour)) {
+        chosen->setFamily(programFamily(chosen->family(), FontDialogFont.family()));
         FontDialogFont = *chosen;
         FontDialogColor = colour;
     }

@@ -1,3 +1,4 @@
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <cmath>
 
@@ -89,7 +90,7 @@ void TMainCalc1::Picture11MouseDown(QObject*, Qt::MouseButton button, Qt::Keyboa
     }
     if (button == Qt::RightButton && SelectedShape > 0 && PointerToolUsed == 1 && MoveMode == 0) {
         // The editor keeps its own snapshot; the exit baseline moves only on save, load and clear.
-        if (OnOpenShapeEditor) OnOpenShapeEditor();
+        OpenShapeEditor(Shape.SelectedShapeKind);
         return;
     }
 
@@ -123,11 +124,7 @@ void TMainCalc1::Picture11MouseDown(QObject*, Qt::MouseButton button, Qt::Keyboa
         SelectShapeUnderMouse(PressX, PressY);
     } else {
         if (RotateMode != 1) SelectedShape = 0;
-        if (auto* status = findChild<QWidget*>("ImagesEdit")) {
-            if (auto* memo = qobject_cast<QPlainTextEdit*>(status)) memo->setPlainText("Not Editing");
-            else if (auto* edit = qobject_cast<QLineEdit*>(status)) edit->setText("Not Editing");
-            else if (auto* label = qobject_cast<QLabel*>(status)) label->setText("Not Editing");
-        }
+        ImagesEdit->setText("Not Editing");
         TotalStrg2->hide();
     }
 
@@ -179,7 +176,7 @@ void TMainCalc1::Picture11MouseMove(QObject* sender, Qt::KeyboardModifiers, int 
     if (IntersectPending == 1) return;
     RedrawAllShapes();
     if (MoveMode == 1 || RotateMode == 1) {
-        if (OnDragSelectedShape) OnDragSelectedShape(x, y);
+        DragSelectedShape(x, y);
         LastMouseX = x;
         return;
     }

@@ -41,6 +41,17 @@ QString platformFamily(const QString& name)
     return name;
 }
 
+QString programFamily(const QString& installed, const QString& previous)
+{
+    if (!previous.isEmpty() && !isSymbolFont(previous) &&
+        platformFamily(previous).compare(installed, Qt::CaseInsensitive) == 0)
+        return previous;
+    for (const FaceAlias& a : faceAliases)
+        if (!isSymbolFont(QLatin1String(a.asked)) && installed.compare(QLatin1String(a.family), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(a.asked);
+    return installed;
+}
+
 bool isSymbolFont(const QString& name) { return name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0; }
 
 QString symbolToGreek(const QString& text)
@@ -58,7 +69,8 @@ int pointsToPixels(int pt) { return std::max(1, static_cast<int>(std::lround(std
 
 QFont platformFont(const QString& name, int pt, bool bold, bool italic, bool underline, bool strikeOut)
 {
-    QFont f(platformFamily(name));
+    // The named faces are substituted when drawn; only the symbol face is swapped here.
+    QFont f(isSymbolFont(name) ? platformFamily(name) : name);
     f.setPixelSize(pointsToPixels(pt));
     f.setBold(bold);
     f.setItalic(italic);

@@ -17,27 +17,44 @@
 #include <QUrl>
 
 namespace {
-// "Kzr Files (*.kzr)|*.kzr|All (*.*)|*.*" -> the toolkit's "Kzr Files (*.kzr) (*.kzr);;..."
-QString qtFilter(const QString& vclFilter, int index, QString* selected)
+QString pickedFilter(const QString& vclFilter, int index)
+{
+    const QStringList all = qtNameFilters(vclFilter);
+    return index >= 1 && index <= all.size() ? all[index - 1] : QString();
+}
+}  // namespace
+
+// "Kzr Files (*.kzr)|*.kzr|All (*.*)|*.*" -> "Kzr Files (*.kzr) (*.kzr)", "All (*.*) (*.*)". The
+// parts are trimmed as the dialog trims them, so a choice read back matches its entry.
+QStringList qtNameFilters(const QString& vclFilter)
 {
     const QStringList parts = vclFilter.split('|');
     QStringList out;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QString pattern = parts[i + 1];
+        QString pattern = parts[i + 1].simplified();
         pattern.replace(';', ' ');
-        out << parts[i] + " (" + pattern + ")";
+        out << (parts[i].simplified() + " (" + pattern + ")").simplified();
     }
-    if (selected && index >= 1 && index <= out.size()) *selected = out[index - 1];
-    return out.join(";;");
+    return out;
 }
+
 int filterIndexOf(const QString& vclFilter, const QString& selected)
 {
-    QString dummy;
-    const QStringList all = qtFilter(vclFilter, 0, &dummy).split(";;");
-    const int i = all.indexOf(selected);
+    const int i = qtNameFilters(vclFilter).indexOf(selected.simplified());
     return i < 0 ? 1 : i + 1;
 }
-}  // namespace
+
+QString filterSuffix(const QString& vclFilter, int index)
+{
+    const QStringList parts = vclFilter.split('|');
+    const int at = 2 * index - 1;
+    if (index < 1 || at >= parts.size()) return {};
+    // Only a single "*.ext" pattern names one suffix.
+    const QString pattern = parts[at].simplified();
+    if (!pattern.startsWith("*.") || pattern.contains(' ') || pattern.contains(';') || pattern.indexOf('*', 1) >= 0)
+        return {};
+    return pattern.mid(2);
+}
 
 struct QtPlatform::Sound {
     QSoundEffect effect;
@@ -81,16 +98,17 @@ QUrl shellTargetUrl(const QString& target)
     return QUrl::fromLocalFile(QDir::cleanPath(QFileInfo(target).absoluteFilePath()));
 }
 
-bool QtPlatform::shellOpen(const QString& target)
+bool QtPlatform::shellOpen(const QString& target, bool reportFailure)
 {
     const bool isAddress = isWebAddress(target);
     if (!isAddress && !QFileInfo(target).exists()) {
         // The desktop would stay silent on a missing file; say it as a shell would.
-        showMessage("Cannot find '" + target + "'. Make sure you typed the name correctly, and then try again.");
+        if (reportFailure)
+            showMessage("Cannot find '" + target + "'. Make sure you typed the name correctly, and then try again.");
         return false;
     }
     auto noProgram = [&] {
-        showMessage("There is no application associated with '" + target + "' to open it.");
+        if (reportFailure) showMessage("There is no application associated with '" + target + "' to open it.");
         return false;
     };
     const QUrl url = shellTargetUrl(target);
@@ -116,22 +134,34 @@ void QtPlatform::errorBox(const QString& text)
 QString QtPlatform::openFileName(QWidget* parent, const QString& title, const QString& filter,
                                  const QString& initialDir, int* filterIndex)
 {
-    QString selected;
-    const QString f = qtFilter(filter, filterIndex ? *filterIndex : 1, &selected);
-    QString name = QFileDialog::getOpenFileName(parent, title, initialDir, f, &selected);
+    QString selected = pickedFilter(filter, filterIndex ? *filterIndex : 1);
+    QString name = QFileDialog::getOpenFileName(parent, title, initialDir, qtNameFilters(filter).join(";;"), &selected);
     if (!name.isEmpty() && filterIndex) *filterIndex = filterIndexOf(filter, selected);
     return name;
 }
 
 QString QtPlatform::saveFileName(QWidget* parent, const QString& title, const QString& filter,
-                                 const QString& initialDir, const QString& defaultExt, int* filterIndex)
+                                 const QString& initialDir, const QString& defaultExt, int* filterIndex,
+                                 const std::function<QString(int)>& filterChanged)
 {
     QFileDialog dialog(parent, title, initialDir);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    QString selected;
-    dialog.setNameFilters(qtFilter(filter, filterIndex ? *filterIndex : 1, &selected).split(";;"));
+    dialog.setNameFilters(qtNameFilters(filter));
+    const QString selected = pickedFilter(filter, filterIndex ? *filterIndex : 1);
     if (!selected.isEmpty()) dialog.selectNameFilter(selected);
     if (!defaultExt.isEmpty()) dialog.setDefaultSuffix(defaultExt);
+    // A name typed without an extension gets the one of the filter chosen last.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& name) {
+        const int index = filterIndexOf(filter, name);
+        if (!defaultExt.isEmpty()) {
+            const QString suffix = filterSuffix(filter, index);
+            dialog.setDefaultSuffix(suffix.isEmpty() ? defaultExt : suffix);
+        }
+        if (filterChanged) {
+            const QString proposed = filterChanged(index);
+            if (!proposed.isEmpty()) dialog.selectFile(QFileInfo(proposed).fileName());
+        }
+    });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     if (filterIndex) *filterIndex = filterIndexOf(filter, dialog.selectedNameFilter());
     return dialog.selectedFiles().first();
@@ -174,8 +204,9 @@ QString FakePlatform::openFileName(QWidget*, const QString& title, const QString
 }
 
 QString FakePlatform::saveFileName(QWidget*, const QString& title, const QString& filter, const QString&,
-                                   const QString&, int* filterIndex)
+                                   const QString&, int* filterIndex, const std::function<QString(int)>& filterChanged)
 {
+    lastFilterChanged = filterChanged;
     log << "savedialog:" + title + "|" + filter;
     if (filterIndex && !filterIndexAnswers.isEmpty()) *filterIndex = filterIndexAnswers.takeFirst();
     return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();

@@ -21,8 +21,9 @@ public:
     virtual void beep() = 0;
     // Plays a WAV file asynchronously, replacing a sound already playing.
     virtual void playSound(const QString& wavPath) = 0;
-    // The shell's "open" verb on a file or address; false when it could not be opened.
-    virtual bool shellOpen(const QString& target) = 0;
+    // The shell's "open" verb on a file or address; false when it could not be opened. With
+    // reportFailure the failure is also told in a message box.
+    virtual bool shellOpen(const QString& target, bool reportFailure = true) = 0;
     // The simple modal message box.
     virtual void showMessage(const QString& text) = 0;
     // The box an error no handler caught ends in; the program goes on.
@@ -32,9 +33,12 @@ public:
     // filterIndex is 1-based, read and written like the toolkit's. Empty result: cancelled.
     virtual QString openFileName(QWidget* parent, const QString& title, const QString& filter,
                                  const QString& initialDir, int* filterIndex = nullptr) = 0;
+    // filterChanged runs when the user picks another filter (its index); a name it returns
+    // becomes the dialog's file name.
     virtual QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
                                  const QString& initialDir, const QString& defaultExt,
-                                 int* filterIndex = nullptr) = 0;
+                                 int* filterIndex = nullptr,
+                                 const std::function<QString(int)>& filterChanged = {}) = 0;
     virtual std::optional<TColor> chooseColor(QWidget* parent, TColor initial) = 0;
     virtual std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial, TColor* color) = 0;
     virtual bool choosePrinter(QWidget* parent, QPrinter* printer) = 0;
@@ -51,13 +55,14 @@ public:
     ~QtPlatform() override;
     void beep() override;
     void playSound(const QString& wavPath) override;
-    bool shellOpen(const QString& target) override;
+    bool shellOpen(const QString& target, bool reportFailure = true) override;
     void showMessage(const QString& text) override;
     void errorBox(const QString& text) override;
     QString openFileName(QWidget* parent, const QString& title, const QString& filter,
                          const QString& initialDir, int* filterIndex) override;
     QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
-                         const QString& initialDir, const QString& defaultExt, int* filterIndex) override;
+                         const QString& initialDir, const QString& defaultExt, int* filterIndex,
+                         const std::function<QString(int)>& filterChanged) override;
     std::optional<TColor> chooseColor(QWidget* parent, TColor initial) override;
     std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial, TColor* color) override;
     bool choosePrinter(QWidget* parent, QPrinter* printer) override;
@@ -83,13 +88,19 @@ public:
 
     void beep() override { log << "beep"; }
     void playSound(const QString& p) override { log << "sound:" + p; }
-    bool shellOpen(const QString& t) override { log << "open:" + t; return shellResult; }
+    // A quiet open is logged as "openquiet:".
+    bool shellOpen(const QString& t, bool reportFailure = true) override
+    {
+        log << (reportFailure ? "open:" : "openquiet:") + t;
+        return shellResult;
+    }
     void showMessage(const QString& t) override { log << "message:" + t; }
     void errorBox(const QString& t) override { log << "error:" + t; }
     QString openFileName(QWidget*, const QString& title, const QString& filter, const QString&,
                          int*) override;
     QString saveFileName(QWidget*, const QString& title, const QString& filter, const QString&,
-                         const QString&, int*) override;
+                         const QString&, int*, const std::function<QString(int)>& filterChanged) override;
+    std::function<QString(int)> lastFilterChanged;  // of the last save dialog, to play a filter change
     std::optional<TColor> chooseColor(QWidget*, TColor) override;
     std::optional<QFont> chooseFont(QWidget*, const QFont&, TColor*) override;
     bool choosePrinter(QWidget*, QPrinter*) override { log << "printdialog"; return printerAnswer; }
@@ -98,6 +109,12 @@ public:
     int count(const QString& prefix) const;  // entries of the log starting with prefix
     QStringList messages() const;            // texts of the message boxes shown
 };
+
+// The file dialogs' filter form "Name (*.ext)|*.ext|..." as the toolkit's name filters, the
+// 1-based index of the filter the toolkit reports chosen, and the single suffix of a filter.
+QStringList qtNameFilters(const QString& vclFilter);
+int filterIndexOf(const QString& vclFilter, const QString& selected);
+QString filterSuffix(const QString& vclFilter, int index);
 
 // What the shell's "open" hands to the desktop: web addresses as they are, files as clean
 // absolute file URLs.

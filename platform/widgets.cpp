@@ -131,10 +131,24 @@ bool VclButton::loadGlyph(const QString& path)
     return true;
 }
 
+QImage transparentGlyph(const QImage& picture)
+{
+    QImage img = picture.convertToFormat(QImage::Format_ARGB32);
+    if (img.isNull()) return img;
+    const QRgb key = img.pixel(0, img.height() - 1);
+    for (int y = 0; y < img.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            if (line[x] == key) line[x] = qRgba(0, 0, 0, 0);
+    }
+    return img;
+}
+
 void VclButton::setGlyph(const QImage& image)
 {
-    setIcon(QIcon(QPixmap::fromImage(image)));
-    setIconSize(image.size());
+    const QImage glyph = transparentGlyph(image);
+    setIcon(QIcon(QPixmap::fromImage(glyph)));
+    setIconSize(glyph.size());
 }
 
 void VclButton::setFontColor(TColor c)

@@ -2,6 +2,7 @@
 // Small stand-ins for the toolkit's panels, labels and buttons: a colour as a colour integer,
 // an integer Tag, and the mouse events the program's handlers are written against.
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <functional>
@@ -68,6 +69,9 @@ private:
 
 // A button, plain or with a glyph, carrying its Tag; press and release reach the handlers
 // for every mouse button, the click only for the left one.
+// A glyph shows the button through where it has the colour of its bottom-left pixel.
+QImage transparentGlyph(const QImage& picture);
+
 class VclButton : public QPushButton {
     Q_OBJECT
 public:
@@ -75,7 +79,7 @@ public:
     int Tag = 0;
     // Loads a glyph picture; false (glyph unchanged) when it is missing or unreadable.
     bool loadGlyph(const QString& path);
-    void setGlyph(const QImage& image);
+    void setGlyph(const QImage& image);  // with transparentGlyph's see-through colour
     void setFontColor(TColor c);
     TColor fontColor() const { return fontColor_; }
     MouseHandler onMouseDown, onMouseUp;

@@ -127,6 +127,22 @@ private slots:
         QTest::newRow("keyboard backspace") << "k:123<" << "12" << "";
         QTest::newRow("keyboard letters ignored") << "k:7eE" << "7" << "";
         QTest::newRow("keyboard point") << "k:1.5/.5#" << "3" << "1.5 / 0.5 = 3" + CR;
+        // CE and Backspace clear the entry only: the pending operand and operation stay, and an
+        // operator right after them replaces the operation.
+        QTest::newRow("ce then other operator") << "5 + CE x 3 =" << "15" << "5 * 3 = 15" + CR;
+        QTest::newRow("ce of second operand then operator") << "5 x 3 CE + 4 =" << "9" << "5 + 4 = 9" + CR;
+        QTest::newRow("ce then digits") << "5 + CE 4 =" << "9" << "5 + 4 = 9" + CR;
+        QTest::newRow("backspace to zero then operator") << "5 + BS x 3 =" << "15" << "5 * 3 = 15" + CR;
+        QTest::newRow("second operand erased then operator") << "5 x 3 BS - 1 =" << "4" << "5 - 1 = 4" + CR;
+        QTest::newRow("backspace without pending") << "1 2 BS BS x 3 =" << "0" << "0 x 3 = 0" + CR;
+        // After every kind of error the next operator closes the entry.
+        QTest::newRow("after log domain error") << "5 +/- Log + 3 =" << "-2" << "-5 + 3 = -2" + CR;
+        QTest::newRow("after log of zero") << "0 Log - 1 =" << "-1" << "0 - 1 = -1" + CR;
+        QTest::newRow("after arcsin error") << "2 Inv Sin x 3 =" << "6" << "2 * 3 = 6" + CR;
+        QTest::newRow("after calculator error") << "4 +/- Sqrt + 1 =" << "-3" << "-4 + 1 = -3" + CR;
+        QTest::newRow("after overflow box") << "10 Pow 400 = + 5 =" << "15" << "10 + 5 = 15" + CR;
+        QTest::newRow("after divide box") << "5 / 0.0 = x 2 =" << "10" << "5 * 2 = 10" + CR;
+        QTest::newRow("point after error") << "5 +/- Log + . 5 =" << "-4.5" << "-5 + 0.5 = -4.5" + CR;
         QTest::newRow("recall continues entry") << "1 2 MS1 CLR 3 + MR1 =" << "15" << "3 + 12 = 15" + CR;
     }
     void decimal()
@@ -175,6 +191,8 @@ private slots:
                                                 << "Invalid floating point operation";
         QTest::newRow("readout not a number") << "5 Exp +" << "5E-" << "" << "" << "" << white
                                               << "'5E-' is not a valid floating point value";
+        QTest::newRow("operator after error box starts a new number")
+            << "R:1E308 x 10 = + 2 =" << "12" << "10 + 2 = 12" + CR << "" << "" << white << "Floating point overflow";
         QTest::newRow("bad operand changes nothing") << "5 + R:5E- x R:3 =" << "8" << "5 + 3 = 8" + CR << "" << "" << white
                                                      << "'5E-' is not a valid floating point value";
         QTest::newRow("illegal character") << "R:1.2.3 4" << "1.2.3" << "" << "Illegal charactor \" . \" found in Readout"

@@ -306,7 +306,7 @@ private slots:
         QTest::mouseClick(m->TextOkButt, Qt::LeftButton);
         const int step = m->TextLabel->height();
         QVERIFY(step > 0);
-        const QByteArray font = m->AddText->font().family().toLatin1();
+        const QByteArray font = "MS Sans Serif";  // the window's face by its own name, on every machine
         const QFont f = m->AddText->font();
         const QByteArray size = QByteArray::number(f.pointSize() > 0 ? f.pointSize() : qRound(f.pixelSize() * 72.0 / 96.0));
         QCOMPARE(m->DrawingList,
@@ -392,7 +392,7 @@ private slots:
         chosen.setPointSize(20);
         h->platform.fontAnswers = {chosen, std::nullopt};
         QTest::mouseClick(m->FontButt, Qt::LeftButton);
-        QCOMPARE(m->TextLabel->font().family(), QString("Liberation Serif"));
+        QCOMPARE(m->TextLabel->font().family(), QString("Times New Roman"));  // the stand-in's own name
         QCOMPARE(m->TextLabel->font().pointSize(), 20);
         QTest::mouseClick(m->FontButt, Qt::LeftButton);  // cancelled: the dialog still holds it
         QCOMPARE(m->TextLabel->font().pointSize(), 20);
@@ -413,12 +413,14 @@ private slots:
         QCOMPARE(m->PointerToolUsed, 1);
     }
 
-    // "CLS" ends the entry through the hook the records keep.
+    // "CLS" on the figure screen ends the entry.
     void clsEndsTextEntry()
     {
         choose("BitBtn5");
         QVERIFY(!m->TextFrame->isHidden());
-        m->OnEndTextEntry();
+        m->Picture11->hide();
+        m->Picture1->show();
+        QTest::mouseClick(m->KeypadKey("CLSButt"), Qt::LeftButton);
         QVERIFY(m->TextFrame->isHidden());
     }
 };

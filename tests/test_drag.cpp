@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QLineEdit>
 
 #include "drawing/core/drag.h"
 #include "tests/support/harness.h"
@@ -173,6 +174,28 @@ private slots:
         const int my = s.SelectedShapeKind == "LINE" ? s.ShapeY1 + (s.ShapeP2 - s.ShapeY1) / 2 : s.ShapeY1;
         QCOMPARE(m->Picture11->canvas().pixel(mx, my), TColor(1114353));
         QCOMPARE(m->DrawingBackup, QByteArray(1, char(0xFF)));  // still unsaved work
+    }
+
+    // The status line names what a press selected, or "Not Editing", beside the shape count.
+    void statusMemosFollowTheSelection()
+    {
+        Harness h;
+        TMainCalc1* m = board(h, drawing("[CIRCLE][110][120][150][160][20][20][0][0][30][2][30][0]"), 2);
+        m->ShowImagesTotal();
+        auto* edit = m->StatusPanel->findChild<QLineEdit*>("ImagesEdit");
+        auto* total = m->StatusPanel->findChild<QLineEdit*>("ImagesTotal");
+        QVERIFY(edit && edit->isVisible() && total && total->isVisible());
+        QCOMPARE(edit->text(), QString("Not Editing"));
+        QCOMPARE(total->text(), QString("2"));
+        dragOnCanvas(m, {130, 140}, {});
+        QCOMPARE(m->SelectedShape, 2);
+        QCOMPARE(edit->text(), QString("circle"));
+        dragOnCanvas(m, {300, 20}, {});
+        QCOMPARE(edit->text(), QString("Not Editing"));
+        // Each memo lies inside the status line and clear of the others.
+        QVERIFY(m->StatusPanel->rect().contains(edit->geometry()));
+        QVERIFY(!edit->geometry().intersects(total->geometry()));
+        QVERIFY(!total->geometry().intersects(m->CurrentFile->geometry()));
     }
 
     void rotateToolTurnsTheSelectedPolygon()

@@ -1,3 +1,5 @@
+#include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QtEndian>
 #include <QtTest>
@@ -14,6 +16,17 @@ QByteArray rec(int n, const QByteArray& kind = "LINE")
 {
     return ":(" + QByteArray::number(n) + ")[" + kind + "][10][20][30][40][0][0][0][0][0][0][0][0][16777215][0][W]\r\n";
 }
+const QString kExportFilter = "jpeg files (*.jpg)|*.jpg | Bbitmap files (*.bmp)|*.bmp";
+
+// The recording platform, but with the desktop's own save dialog.
+struct DesktopSaveDialog : FakePlatform {
+    QtPlatform desktop;
+    QString saveFileName(QWidget* parent, const QString& title, const QString& filter, const QString& initial,
+                         const QString& ext, int* index, const std::function<QString(int)>& changed) override
+    {
+        return desktop.saveFileName(parent, title, filter, initial, ext, index, changed);
+    }
+};
 }  // namespace
 
 class TestDrawingFiles : public QObject {
@@ -382,6 +395,70 @@ private slots:
         m->ExportDialogGuard = 255;
         m->SaveDialog1Change(2);
         QCOMPARE(m->ExportFilterIndex, 1);
+    }
+
+    // The export dialog's filters as the toolkit gets them and reports the choice back.
+    void exportFilterMapping()
+    {
+        QCOMPARE(qtNameFilters(kExportFilter),
+                 QStringList({"jpeg files (*.jpg) (*.jpg)", "Bbitmap files (*.bmp) (*.bmp)"}));
+        QCOMPARE(filterIndexOf(kExportFilter, "Bbitmap files (*.bmp) (*.bmp)"), 2);
+        QCOMPARE(filterIndexOf(kExportFilter, "jpeg files (*.jpg) (*.jpg)"), 1);
+        QCOMPARE(filterSuffix(kExportFilter, 1), QString("jpg"));
+        QCOMPARE(filterSuffix(kExportFilter, 2), QString("bmp"));
+        QCOMPARE(filterSuffix("All (*.*)|*.*", 1), QString());
+    }
+
+    // Export through the desktop's save dialog: the filter the user leaves chosen decides the
+    // format, and a name typed without extension gets that filter's.
+    void exportThroughTheDesktopDialog_data()
+    {
+        QTest::addColumn<int>("startIndex");
+        QTest::addColumn<int>("key");  // 0: the filter is left as offered
+        QTest::addColumn<QString>("suggested");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("magic");
+        QTest::newRow("bitmap as offered") << 2 << 0 << "drawing.bmp" << "pic.bmp" << QByteArray("BM");
+        QTest::newRow("bitmap chosen") << 1 << int(Qt::Key_Down) << "drawing.bmp" << "pic.bmp" << QByteArray("BM");
+        QTest::newRow("jpeg chosen") << 2 << int(Qt::Key_Up) << "drawing.jpg" << "pic.jpg" << QByteArray("\xFF\xD8");
+    }
+    void exportThroughTheDesktopDialog()
+    {
+        QFETCH(int, startIndex);
+        QFETCH(int, key);
+        Harness folder(Harness::Empty);
+        DesktopSaveDialog platform;
+        ProgramWindows w = createProgramWindows(platform, folder.options);
+        TMainCalc1* mm = w.main.get();
+        mm->FillImage(mm->Picture11, 9153434);
+        mm->ActiveScreen = DrawingScreen;
+        mm->ExportFilterIndex = startIndex;
+        mm->LastDrawingFile = folder.folder() + "drawing.kzr";
+
+        QString shownName;
+        bool answered = false;
+        QTimer user;
+        connect(&user, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || answered) return;
+            answered = true;
+            auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            if (!types || !name) return dialog->reject();
+            if (key) QTest::keyClick(types, Qt::Key(key));
+            shownName = name->text();
+            name->setText("pic");
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        });
+        user.start(20);
+        mm->Export_Image();
+        QVERIFY(answered);
+        QTEST(shownName, "suggested");
+        QFETCH(QString, file);
+        const QString written = folder.folder() + file;
+        QCOMPARE(mm->ExportFileName, written);
+        QCOMPARE(mm->ExportFilterIndex, file.endsWith(".bmp") ? 2 : 1);
+        QTEST(bytesOf(written).left(2), "magic");
     }
 
     void exportWriteFailureIsReported()

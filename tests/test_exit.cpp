@@ -1,4 +1,6 @@
 #include <QtTest>
+#include <QApplication>
+#include <QTimer>
 
 #include "platform/pictures.h"
 #include "tests/support/harness.h"
@@ -427,7 +429,7 @@ private slots:
         QCOMPARE(m->SoundOn, 0);
         QVERIFY(!m->SndCheckBox0->isChecked());
         QCOMPARE(m->SndCheckBox0->text(), QString("Sound is disabled"));
-        QCOMPARE(glyphOf(speaker), pictureFile(h, "BmpFiles/Speaker1.bmp"));
+        QVERIFY(glyphShows(speaker, pictureFile(h, "BmpFiles/Speaker1.bmp")));
         h.platform.log.clear();
         m->ErrorBeep();
         m->PlaySoundFile(h.folder() + "SndFiles/Soundon.wav");
@@ -440,7 +442,7 @@ private slots:
         m->ToggleSound();
         QCOMPARE(m->SoundOn, 1);
         QCOMPARE(h.platform.log, QStringList{"sound:" + h.folder() + "SndFiles/Soundon.wav"});
-        QCOMPARE(glyphOf(speaker), pictureFile(h, "BmpFiles/Speaker.bmp"));
+        QVERIFY(glyphShows(speaker, pictureFile(h, "BmpFiles/Speaker.bmp")));
         QVERIFY(m->SndCheckBox0->isChecked());
         m->ErrorBeep();
         QCOMPARE(h.platform.count("beep"), 1);
@@ -516,7 +518,7 @@ private slots:
         h.platform.shellResult = false;
         m->menuItem("Onlinehelp1")->trigger();
         QCOMPARE(h.platform.log.size(), 1);
-        QVERIFY(h.platform.log[0].startsWith("open:https://"));
+        QVERIFY(h.platform.log[0].startsWith("openquiet:https://"));
         QVERIFY(h.platform.log[0].endsWith("/calculator_help/help_menu.htm"));
         QCOMPARE(m->InfoLbl->text(), QString());
 
@@ -526,6 +528,26 @@ private slots:
         QVERIFY(h.platform.log[1].endsWith("/index.html"));
         QCOMPARE(h.platform.log[1].section('/', 0, 2), h.platform.log[0].section('/', 0, 2));
         QVERIFY(!m->AboutPanel->isVisible());  // the click's release closes the panel too
+    }
+
+    // The desktop's opener: a quiet open that fails shows no box; the reporting one does.
+    void quietOpenFailsWithoutABox()
+    {
+        QtPlatform desktop;
+        QTemporaryDir dir;
+        int boxes = 0;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                ++boxes;
+                w->close();
+            }
+        });
+        closer.start(10);
+        QVERIFY(!desktop.shellOpen(dir.path() + "/missing.htm", false));
+        QCOMPARE(boxes, 0);
+        QVERIFY(!desktop.shellOpen(dir.path() + "/missing.htm"));
+        QCOMPARE(boxes, 1);
     }
 
     void aboutGrowsShrinksAndLocksTheMenus()

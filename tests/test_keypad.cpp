@@ -117,6 +117,10 @@ private slots:
         QTest::newRow("zero operand") << "5 + 0 =" << "5" << "5 + 0 = 5\r\n";
         QTest::newRow("function") << "0.5 Inv Sin" << "30" << "Inv-Sin(0.5) = 30\r\n";
         QTest::newRow("root") << "27 Root 3 =" << "3" << "Sqrt(27)^3 = 3\r\n";
+        QTest::newRow("operator after a refused log") << "5 +/- Log + 3 =" << "-2" << "-5 + 3 = -2\r\n";
+        QTest::newRow("operator after the overflow box") << "10 Pow 400 = x 2 =" << "20" << "10 * 2 = 20\r\n";
+        QTest::newRow("ce keeps the first operand") << "5 + CE x 3 =" << "15" << "5 * 3 = 15\r\n";
+        QTest::newRow("backspace keeps the first operand") << "5 x 2 BS - 1 =" << "4" << "5 - 1 = 4\r\n";
         QTest::newRow("inv keeps pending") << "5 + 3 Inv x 2 =" << "16" << "5 + 3 = 8\r\n8 x 2 = 16\r\n";
         QTest::newRow("replace operator") << "5 + x 3 =" << "15" << "5 * 3 = 15\r\n";
         QTest::newRow("exp") << "5 Exp 3 +/-" << "5E+3" << "";

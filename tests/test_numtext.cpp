@@ -53,8 +53,10 @@ private slots:
         QTest::newRow("blanks") << " 7 " << true << 7.0;
         QTest::newRow("round trip sci") << "1.5E-7" << true << 1.5e-7;
         QTest::newRow("underflow reads zero") << "1E-400" << true << 0.0;
+        QTest::newRow("lower e") << "1e3" << true << 1000.0;
+        QTest::newRow("lower e signed") << "-2.5e-3" << true << -0.0025;
         QTest::newRow("open exponent") << "5E-" << false << 0.0;
-        QTest::newRow("lower e") << "1e3" << false << 0.0;
+        QTest::newRow("open lower exponent") << "1e" << false << 0.0;
         QTest::newRow("comma") << "2,5" << false << 0.0;
         QTest::newRow("inf word") << "inf" << false << 0.0;
         QTest::newRow("nan word") << "nan" << false << 0.0;
@@ -75,7 +77,6 @@ private slots:
         if (ok) QCOMPARE(*r, value);
     }
 
-    void lowerEWhenAllowed() { QCOMPARE(*textToFloat("1e3", true), 1000.0); }
 
     void truncation()
     {

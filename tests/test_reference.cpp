@@ -200,6 +200,58 @@ private slots:
         for (VclPanel* p : pages) QVERIFY(p->isHidden());
     }
 
+    // The chosen tab looks unlike the others, and the look follows the choice.
+    void chosenTabStandsOut()
+    {
+        Harness h;
+        TMainCalc1* m = h.start();
+        m->show();
+        QTabBar* tabs = m->TabControl1;
+        // The face of a tab just inside its top border, and a pixel above the lower tabs' tops.
+        auto face = [&](int index) {
+            const QImage img = tabs->grab().toImage();
+            const QRect r = tabs->tabRect(index);
+            return QPair<QRgb, QRgb>(img.pixel(r.left() + 12, r.bottom() - 3), img.pixel(r.center().x(), r.top() + 1));
+        };
+        for (int chosen : {0, 3, 5}) {
+            showTab(m, chosen);
+            QCOMPARE(tabs->currentIndex(), chosen);
+            const auto on = face(chosen);
+            for (int i = 0; i < 6; ++i) {
+                if (i == chosen) continue;
+                const auto off = face(i);
+                QVERIFY2(on.first != off.first, qPrintable(QString("tab %1 looks like chosen tab %2").arg(i).arg(chosen)));
+                QVERIFY2(on.second != off.second, qPrintable(QString("tab %1 stands as high as tab %2").arg(i).arg(chosen)));
+                QCOMPARE(tabs->tabRect(i).width(), 101);
+            }
+        }
+    }
+
+    // Every caption of the six tabs and the side panels fits inside its cell, clear of both borders.
+    void captionsFitTheirCells()
+    {
+        Harness h;
+        TMainCalc1* m = h.start();
+        QStringList clipped;
+        int measured = 0;
+        for (VclLabel* cell : m->RefCells) {
+            if (cell->Tag > 600 || cell->text().isEmpty()) continue;  // personal slots carry the user's titles
+            const QFontMetrics fm(cell->font());
+            const QRect room = cell->contentsRect().adjusted(1, 0, -1, 0);
+            const QRect need = fm.boundingRect(room, int(cell->alignment()), cell->text());
+            ++measured;
+            if (fm.horizontalAdvance(cell->text()) > room.width() || need.height() > room.height())
+                clipped << QString("%1 \"%2\" needs %3 of %4 in %5 %6px")
+                               .arg(cell->objectName(), cell->text())
+                               .arg(fm.horizontalAdvance(cell->text()))
+                               .arg(room.width())
+                               .arg(QFontInfo(cell->font()).family())
+                               .arg(QFontInfo(cell->font()).pixelSize());
+        }
+        QVERIFY(measured > 100);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("\n")));
+    }
+
     // Pictures on or off, canvas shown or hidden: what the screen area shows after a hover.
     void pictureMatrix_data()
     {
@@ -442,6 +494,7 @@ private slots:
         QTest::newRow("plain number") << "Pi" << "3.14159" << true << "Pi" << "3.14159" << "3.14159";
         QTest::newRow("exponent form") << "Tiny" << "1.5E-7" << true << "Tiny" << "1.5E-7" << "1.5E-7";
         QTest::newRow("negative") << "Neg" << "-2.5" << true << "Neg" << "-2.5" << "-2.5";
+        QTest::newRow("lower-case exponent") << "Kilo" << "1e3" << true << "Kilo" << "1e3" << "1000";
         QTest::newRow("empty value stores 0, clears title") << "Keep" << "" << true << "" << "0" << "0";
         QTest::newRow("exact 0 clears title") << "Keep" << "0" << true << "" << "0" << "0";
         QTest::newRow("0.0 keeps title") << "Keep" << "0.0" << true << "Keep" << "0.0" << "0";

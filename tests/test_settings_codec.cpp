@@ -160,6 +160,16 @@ private slots:
         QVERIFY(!v.personalValues[0].has_value());
     }
 
+    void lowerCaseExponentsRead()
+    {
+        QStringList lines(SettingsLineCount, QString());
+        lines[28] = "1e3";
+        const SettingsValues v = decodeSettings(lines.join("\r\n").toUtf8());
+        QVERIFY(v.personalValues[0].has_value());
+        QCOMPARE(*v.personalValues[0], 1000.0);
+        QCOMPARE(v.personalHints[0], QString("1e3"));
+    }
+
     void lfOnlyAndMixedLineEndsReadLineByLine()
     {
         QByteArray lf = encodeSettings(fullValues());

@@ -316,6 +316,63 @@ private slots:
         QCOMPARE(c.pixel(115, 140), TColor(16761024));
     }
 
+    // Every kind as the panel shows it: values from their first character, captions whole,
+    // labels and the fill check box at their designed places.
+    void panelShowsEveryKindWhole_data()
+    {
+        QTest::addColumn<QByteArray>("fields");
+        QTest::newRow("line") << QByteArray("[LINE][100][100][207][193][0][0][0][0][0][0][0][0]");
+        QTest::newRow("square") << QByteArray("[SQUARE][150][150][175][170][0][0][0][0][0][0][0][0]");
+        QTest::newRow("ellipse") << QByteArray("[ELLIPSE][130][145][190][175][0][0][0][0][0][0][0][0]");
+        QTest::newRow("circle") << CircleR2;
+        QTest::newRow("triangle") << QByteArray("[TRIANGLE][173][150][0][0][160][130][160][160][200][160][0][0]");
+        QTest::newRow("hexagon") << QByteArray("[HEXAGON][160][160][45][6][0][0][0][0][15][1][35][8]");
+        QTest::newRow("parabola") << QByteArray("[PARABOLA][160][150][0][0][7][0][0][0][-50][-187][0][0]");
+        QTest::newRow("hyper") << QByteArray("[HYPER][160][160][300][70][0][0][0][0][0][0][0][0]");
+        QTest::newRow("hyper1") << QByteArray("[HYPER1][160][160][3][-2][0][0][0][0][0][0][0][0]");
+        QTest::newRow("text") << QByteArray("[TEXT][40][60][A rather long line of text][MS Sans Serif][12][Bold][0][0][0][0][0][0]");
+    }
+    void panelShowsEveryKindWhole()
+    {
+        QFETCH(QByteArray, fields);
+        Harness h;
+        TMainCalc1* m = board(h, drawing(fields));
+        m->SelectedShape = 2;
+        m->OpenShapeEditor(QString::fromLatin1(fields.mid(1, fields.indexOf(']') - 1)));
+        QVERIFY(m->EditFrame->isVisible());
+        for (QLineEdit* e : m->EditFrame->findChildren<QLineEdit*>()) {
+            if (!e->isVisible()) continue;
+            QVERIFY2(!e->text().isEmpty(), qPrintable(e->objectName()));
+            QVERIFY2(e->cursorPosition() == 0, qPrintable(e->objectName() + " shows its end: " + e->text()));
+        }
+        for (QLabel* l : m->EditFrame->findChildren<QLabel*>()) {
+            if (!l->isVisible() || l->text().isEmpty()) continue;
+            const QString what = l->objectName() + " \"" + l->text() + "\"";
+            QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width(), qPrintable(what));
+            QVERIFY2(l->geometry().right() < m->EditFrame->width(), qPrintable(what));
+            for (QLineEdit* e : m->EditFrame->findChildren<QLineEdit*>())
+                QVERIFY2(!e->isVisible() || !e->geometry().intersects(l->geometry()),
+                         qPrintable(what + " covers " + e->objectName()));
+        }
+        const QList<std::pair<const char*, int>> tops = {{"PrbA", 8},      {"PrbB", 34},      {"PrbC", 60},
+                                                         {"EditX1Lbl", 8}, {"EditY1Lbl", 34}, {"EditX2Lbl", 8},
+                                                         {"EditY2Lbl", 34}, {"AreaLabel", 8}, {"PrbHorizl", 60}};
+        for (const auto& [name, top] : tops) QCOMPARE(m->EditFrame->findChild<QWidget*>(name)->y(), top);
+        QCOMPARE(m->FillCheck->pos(), QPoint(592, 56));
+    }
+
+    void ellipseAreaShowsItsFirstDigits()
+    {
+        Harness h;
+        TMainCalc1* m = board(h, drawing("[ELLIPSE][130][145][190][175][0][0][0][0][0][0][0][0]"));
+        m->SelectedShape = 2;
+        m->OpenShapeEditor("ELLIPSE");
+        QCOMPARE(m->EditG->text(), QString("14.1371669411541"));
+        // The area field is narrower than its text: what shows is the start.
+        QVERIFY(m->EditG->fontMetrics().horizontalAdvance(m->EditG->text()) > m->EditG->width());
+        QCOMPARE(m->EditG->cursorPosition(), 0);
+    }
+
     void enterAppliesAndReopens()
     {
         Harness h;
@@ -420,6 +477,29 @@ private slots:
         QTest::mouseClick(m->EditOk, Qt::LeftButton);
         QVERIFY(m->DrawingList.contains("[Hello][Arial][16][Italic]"));
         QCOMPARE(m->AddText->font().pointSize(), 16);
+    }
+
+    // The record keeps the program's face names whatever face stands in for them here.
+    void fontNamesStayTheProgramsOwn_data()
+    {
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("stand-in of the record's face") << "Liberation Sans" << QByteArray("[MS Sans Serif][14]");
+        QTest::newRow("stand-in of another face") << "Liberation Serif" << QByteArray("[Times New Roman][14]");
+        QTest::newRow("a face of this machine") << "DejaVu Sans" << QByteArray("[DejaVu Sans][14]");
+    }
+    void fontNamesStayTheProgramsOwn()
+    {
+        QFETCH(QString, picked);
+        Harness h;
+        TMainCalc1* m = board(h, drawing("[TEXT][40][60][Hello][MS Sans Serif][12][Normal][0][0][0][0][0][0]"));
+        openOn(m, {40, 60});
+        QCOMPARE(m->EditY2->text(), QString("MS Sans Serif"));
+        h.platform.fontAnswers << QFont(picked, 14);
+        QTest::mouseClick(m->FontEditButt, Qt::LeftButton);
+        QTest::mouseClick(m->EditOk, Qt::LeftButton);
+        QFETCH(QByteArray, stored);
+        QVERIFY2(m->DrawingList.contains("[Hello]" + stored), m->DrawingList.constData());
     }
 
     void untickedFillStoresTheBackground()

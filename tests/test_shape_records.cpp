@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QLineEdit>
 
 #include "converter/Converter.h"
 #include "drawing/core/measure.h"
@@ -327,11 +328,11 @@ private slots:
         m->LogicOperandLength = 8;
         m->ClearedFlag = 0;
         m->menuItem("Undo1")->setEnabled(false);
-        QWidget* total = m->findChild<QWidget*>("ImagesTotal");
-        if (!total) (total = new QPlainTextEdit(m))->setObjectName("ImagesTotal");
-        auto totalText = [&] { return qobject_cast<QPlainTextEdit*>(total)->toPlainText(); };
+        auto* total = m->StatusPanel->findChild<QLineEdit*>("ImagesTotal");
+        QVERIFY(total && total->isVisibleTo(m));
+        QCOMPARE(total->text(), QString("3"));
         clickCls(m);
-        QCOMPARE(totalText(), QString("0"));
+        QCOMPARE(total->text(), QString("0"));
         QCOMPARE(m->DrawingList, FF);
         QCOMPARE(m->ShapeCount, 0);
         QCOMPARE(m->DrawingBackup, FF);  // clearing moves the exit baseline
@@ -342,7 +343,7 @@ private slots:
         QCOMPARE(m->Picture11->canvas().pixel(5, 5), m->BackgroundColor);
 
         m->menuItem("Undo1")->trigger();
-        QCOMPARE(totalText(), QString("3"));
+        QCOMPARE(total->text(), QString("3"));
         QCOMPARE(m->DrawingList, three);
         QCOMPARE(m->ShapeCount, 3);
         QVERIFY(!m->menuItem("Undo1")->isEnabled());
@@ -390,16 +391,15 @@ private slots:
         m->Picture1->show();
         m->FigureIndex = 7;
         m->TotalStrg->setPlainText("1 + 1 = 2");
-        int textEnded = 0;
         m->CalcConv->SaveAnswered = 1;
-        m->OnEndTextEntry = [&] { ++textEnded; };
+        m->TextFrame->show();  // a text insertion under way
         m->Picture1->canvas().setPixel(10, 10, clr::Red);
         clickCls(m);
         QCOMPARE(m->DrawingList, three);
         QCOMPARE(m->ShapeCount, 3);
         QCOMPARE(m->FigureIndex, 0);
         QCOMPARE(m->CalcConv->SaveAnswered, 0);
-        QCOMPARE(textEnded, 1);
+        QVERIFY(m->TextFrame->isHidden());
         QCOMPARE(m->TotalStrg->toPlainText(), QString());
         QCOMPARE(m->Picture1->canvas().pixel(10, 10), m->BackgroundColor);
     }

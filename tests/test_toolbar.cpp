@@ -8,8 +8,6 @@ namespace {
 constexpr TColor kBack = 9153434;
 constexpr TColor kSolvOn = 36864;
 const QByteArray kEnd("[\xFF]", 3);
-
-QImage glyphOf(VclButton* b) { return b->icon().pixmap(b->iconSize()).toImage().convertToFormat(QImage::Format_RGB32); }
 }  // namespace
 
 class TestToolbar : public QObject {
@@ -24,7 +22,7 @@ class TestToolbar : public QObject {
         QTest::mouseRelease(button(name), b);
     }
     QImage file(const QString& glyph) { return loadPicture(h->folder() + "BmpFiles/" + glyph).convertToFormat(QImage::Format_RGB32); }
-    bool shows(const char* name, const QString& glyph) { return glyphOf(button(name)) == file(glyph); }
+    bool shows(const char* name, const QString& glyph) { return glyphShows(button(name), file(glyph)); }
     void drag(QPoint from, QPoint to)
     {
         QMouseEvent arrive(QEvent::MouseMove, QPointF(from), QPointF(from), Qt::NoButton, Qt::NoButton, Qt::NoModifier);

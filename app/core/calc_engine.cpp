@@ -233,6 +233,7 @@ void CalcEngine::ProcessKey(int key)
             setReadout("0");
             DecimalPointSeen = false;
             EntryActive = false;
+            keepPendingOperand();
             return;
         }
         setReadout(t);
@@ -285,9 +286,13 @@ void CalcEngine::ProcessKey(int key)
     double value = readoutValue();
     if (LastKey > 0) ReplaceOperator(key, value);
     if (LastKey == 255) {
+        // Whatever the readout held before, the next digit starts the second operand.
         LastKey = key;
+        EntryActive = false;
+        DecimalPointSeen = false;
         return;
     }
+    EntryCleared = false;
     RegX = value;
     HaveX = true;
 
@@ -568,13 +573,24 @@ void CalcEngine::ReplaceOperator(int key, double readoutValue)
         LastKey = key;
         return;
     }
+    // A readout cleared by CE or Backspace is no operand: the pending one stays first.
+    const bool keepFirst = EntryCleared && Readout == "0" && OperandPending && isOperator(PendingOp);
+    EntryCleared = false;
     PendingOp = key;
     LastKey = 255;
     dropUnfinishedLine();
     static const char* const signs[] = {" * ", " / ", " + ", " - "};
-    appendTape(Readout + signs[key - calckey::Mult]);
-    RegA = readoutValue;
+    appendTape((keepFirst ? floatToText(RegA) : Readout) + signs[key - calckey::Mult]);
+    if (!keepFirst) RegA = readoutValue;
     OperandPending = true;
+}
+
+void CalcEngine::keepPendingOperand()
+{
+    // The next operator then replaces the pending one instead of taking the cleared entry.
+    if (!OperandPending || !isOperator(PendingOp)) return;
+    EntryCleared = true;
+    LastKey = PendingOp;
 }
 
 // ------------------------------------------------------------------ CE, CLR, memories, readout check
@@ -586,6 +602,7 @@ void CalcEngine::CEButtClick()
     EntryActive = false;
     ReadoutColor = calccolor::Normal;
     InverseOn = false;
+    keepPendingOperand();
     FocusRequest = FocusCaretEnd;
 }
 
@@ -595,6 +612,7 @@ void CalcEngine::CLRButtClick()
     EntryActive = false;
     RegA = RegB = 0;
     OperandPending = false;
+    EntryCleared = false;
     TapeNote = 0;
     PendingOp = 0;
     ReadoutColor = calccolor::Normal;

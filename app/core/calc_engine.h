@@ -109,6 +109,7 @@ public:
     int TapeNote = 0;
     int LastKeyTag = 0;
     int ReadoutError = 0;
+    bool EntryCleared = false;    // CE or Backspace emptied the entry of a pending operation
 
     // ---- base state
     int CalcBase = DecimalBase;
@@ -126,6 +127,7 @@ private:
     void ReplaceOperator(int key, double readoutValue);
     void ShowCalcError(const QString& kind, double a, double b);
     void finish();
+    void keepPendingOperand();
     void finishWithoutTape();
     void showResult();
     void calculatorError();

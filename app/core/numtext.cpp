@@ -49,7 +49,7 @@ QString floatToText(double value)
     return QString::fromLatin1((negative ? "-" : "") + out);
 }
 
-std::optional<double> textToFloat(const QString& text, bool allowLowerE)
+std::optional<double> textToFloat(const QString& text)
 {
     const QString t = text.trimmed();
     std::string s;
@@ -66,7 +66,7 @@ std::optional<double> textToFloat(const QString& text, bool allowLowerE)
         while (digit(i)) { s += char(t[int(i++)].unicode()); ++mantissaDigits; }
     }
     if (mantissaDigits == 0) return std::nullopt;
-    if (at(i) == 'E' || (allowLowerE && at(i) == 'e')) {
+    if (at(i) == 'E' || at(i) == 'e') {
         s += 'e';
         ++i;
         if (at(i) == '+' || at(i) == '-') s += char(t[int(i++)].unicode());

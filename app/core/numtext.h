@@ -6,10 +6,10 @@
 // at 1E15 and above or below 0.0001 ("1.5E-7", no plus sign), "INF", "-INF", "NAN", always ".".
 QString floatToText(double value);
 
-// The strict reader of number texts: optional sign, digits with one ".", optional "E" exponent.
-// No locale, no "inf"/"nan", hex or ","; surrounding blanks are allowed; overflow is refused.
-// With allowLowerE the exponent letter may also be "e".
-std::optional<double> textToFloat(const QString& text, bool allowLowerE = false);
+// The strict reader of number texts: optional sign, digits with one ".", optional exponent
+// after "E" or "e". No locale, no "inf"/"nan", hex or ","; surrounding blanks are allowed;
+// overflow is refused.
+std::optional<double> textToFloat(const QString& text);
 
 // The message the toolkit gives for a text that is not a number.
 QString notAFloatMessage(const QString& text);  // "'abc' is not a valid floating point value"

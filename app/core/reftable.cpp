@@ -245,7 +245,9 @@ QRect refCellRect(const RefEntry& entry)
 QFont refEntryFont(bool bold)
 {
     QFont f;
-    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    // The window face's stand-in runs wider than the face the 95-pixel cells were laid out
+    // for; its narrow cut at the same size fits every caption.
+    f.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")});
     f.setPixelSize(11);
     f.setBold(bold);
     return f;

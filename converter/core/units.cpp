@@ -222,7 +222,7 @@ QString suffixFor(const Category& c, int checked, int row)
 
 Reading readInitialValue(const QString& text)
 {
-    if (const std::optional<double> v = textToFloat(text, true)) return {v, {}};
+    if (const std::optional<double> v = textToFloat(text)) return {v, {}};
     // A well-formed number that was refused lies beyond the float range.
     static const QRegularExpression wellFormed(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
     if (wellFormed.match(text.trimmed()).hasMatch()) return {std::nullopt, OverflowMessage};

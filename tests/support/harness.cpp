@@ -6,6 +6,20 @@
 #include <QMouseEvent>
 #include <QtTest>
 
+bool glyphShows(const QAbstractButton* button, const QImage& file)
+{
+    const QImage glyph = button->icon().pixmap(button->iconSize()).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage picture = file.convertToFormat(QImage::Format_RGB32);
+    if (picture.isNull() || glyph.size() != picture.size()) return false;
+    const QRgb key = picture.pixel(0, picture.height() - 1);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = picture.pixel(x, y), g = glyph.pixel(x, y);
+            if (p == key ? qAlpha(g) != 0 : g != p) return false;
+        }
+    return true;
+}
+
 void copyDataFiles(const QString& toFolder)
 {
     const QString from = QStringLiteral(OSTREL_BIN_DIR);

@@ -1,7 +1,9 @@
 #pragma once
 // Builds the program's windows for a test: a fresh program folder (with or without the
 // data files), the recording fake platform, and fast timers.
+#include <QAbstractButton>
 #include <QDir>
+#include <QImage>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -29,6 +31,10 @@ struct Harness {
 // A whole file's bytes (empty when it cannot be read), and a file written whole.
 QByteArray fileBytes(const QString& path);
 bool putFileBytes(const QString& path, const QByteArray& bytes);
+
+// Whether a button shows a picture file as its glyph: the picture's own pixels, and the
+// button itself where the picture has the colour of its bottom-left pixel.
+bool glyphShows(const QAbstractButton* button, const QImage& picture);
 
 // Copies the built data files (pictures, glyphs, sounds, help) into a folder.
 void copyDataFiles(const QString& toFolder);

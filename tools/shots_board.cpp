@@ -1,0 +1,108 @@
+// Shots of the drawing board with a shape selected, the shape editor for every kind, and
+// each reference tab with its captions.
+#include <QAction>
+#include <QCoreApplication>
+#include <QTabBar>
+
+#include "tools/shots.h"
+
+namespace {
+const QByteArray End("[\xFF]", 3);
+
+struct KindShot {
+    const char* file;
+    const char* kind;
+    QByteArray fields;  // the record after its kind, colours and fill mode included
+    QPoint dot;         // where a press selects it
+};
+
+const QList<KindShot>& kinds()
+{
+    static const QList<KindShot> list = {
+        {"editor_line.png", "LINE", "[100][100][207][193][0][0][0][0][0][0][0][0][255][9153434][W]", {100, 100}},
+        {"editor_square.png", "SQUARE", "[150][150][215][200][0][0][0][0][0][0][0][0][255][65280][S]", {150, 150}},
+        {"editor_ellipse.png", "ELLIPSE", "[130][145][190][175][0][0][0][0][0][0][0][0][255][65535][S]", {160, 160}},
+        {"editor_circle.png", "CIRCLE", "[110][120][150][160][20][20][0][0][0][0][30][0][255][9153434][W]", {130, 140}},
+        {"editor_triangle.png", "TRIANGLE", "[173][150][0][0][160][130][160][160][200][160][0][0][255][9153434][W]", {173, 150}},
+        {"editor_hexagon.png", "HEXAGON", "[160][160][45][6][0][0][0][0][15][1][35][8][255][9153434][W]", {160, 160}},
+        {"editor_parabola.png", "PARABOLA", "[160][150][0][0][7][0][0][0][-50][-187][0][0][255][9153434][W]", {160, 150}},
+        {"editor_hyper.png", "HYPER", "[160][160][300][150][0][0][0][0][0][0][0][0][255][9153434][W]", {160, 160}},
+        {"editor_hyper1.png", "HYPER1", "[160][160][3][-2][0][0][0][0][0][0][0][0][255][9153434][W]", {160, 160}},
+        {"editor_text.png", "TEXT", "[40][60][A line of text][MS Sans Serif][12][Bold][0][0][0][0][0][0][255][9153434][W]", {40, 60}},
+    };
+    return list;
+}
+
+// The drawing screen holding one shape, selected as a press on its dot selects it.
+TMainCalc1* boardWith(ProgramWindows& w, const KindShot& k)
+{
+    TMainCalc1* m = w.main.get();
+    m->SoundCloseButtClick();  // the set-up panel of an earlier shot
+    if (!m->EditFrame->isHidden()) m->CloseShapeEditor();
+    m->ActiveScreen = DrawingScreen;
+    m->ApplyScreenMode();
+    m->DrawingList = ":(1)[" + QByteArray(k.kind) + "]" + k.fields + "\r\n" + End;
+    m->ShapeCount = 1;
+    m->ShowImagesTotal();
+    m->FillImage(m->Picture11, m->BackgroundColor);
+    m->DrawAxisLabels();
+    m->SelectShapeUnderMouse(k.dot.x(), k.dot.y());
+    m->RedrawAllShapes();
+    return m;
+}
+
+QWidget* circleSelected(ProgramWindows& w) { return boardWith(w, kinds()[3]); }
+
+std::function<QWidget*(ProgramWindows&)> editorOf(const KindShot& k)
+{
+    return [k](ProgramWindows& w) -> QWidget* {
+        TMainCalc1* m = boardWith(w, k);
+        m->SelectedShape = 1;
+        m->OpenShapeEditor(k.kind);
+        return m;
+    };
+}
+
+std::function<QWidget*(ProgramWindows&)> referenceTab(int index)
+{
+    return [index](ProgramWindows& w) -> QWidget* {
+        TMainCalc1* m = w.main.get();
+        m->SoundCloseButtClick();
+        if (!m->EditFrame->isHidden()) m->CloseShapeEditor();
+        m->TotalStrg2->hide();
+        m->ActiveScreen = StartScreen;
+        m->ApplyScreenMode();
+        m->TabControl1->setCurrentIndex(index);
+        return m;
+    };
+}
+
+// A science side panel rolled down over the toolbar column.
+std::function<QWidget*(ProgramWindows&)> sidePanel(const char* menuItem)
+{
+    return [menuItem](ProgramWindows& w) -> QWidget* {
+        TMainCalc1* m = w.main.get();
+        if (QAction* item = m->menuItem(menuItem)) item->trigger();
+        for (int i = 0; i < 40; ++i) QCoreApplication::processEvents();
+        return m;
+    };
+}
+
+QList<Shot> boardShots()
+{
+    QList<Shot> shots{{"board_circle_selected.png", circleSelected}};
+    for (const KindShot& k : kinds()) shots.append({k.file, editorOf(k)});
+    static const char* const tabFiles[] = {"reftab1_solar_system.png", "reftab2_solar_masses.png",
+                                           "reftab3_atomic1.png",      "reftab4_atomic2.png",
+                                           "reftab5_general.png",      "reftab6_general1.png"};
+    for (int i = 0; i < 6; ++i) shots.append({tabFiles[i], referenceTab(i)});
+    shots.append({"side_astronomy.png", sidePanel("Astronomy1")});
+    shots.append({"side_physics.png", sidePanel("Physics1")});
+    return shots;
+}
+
+const ShotList rows = [] {
+    allShots().append(boardShots());
+    return ShotList{};
+}();
+}  // namespace
