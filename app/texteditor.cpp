@@ -1,10 +1,9 @@
 #include <QEvent>
-#include <QFile>
-#include <QSaveFile>
 #include <QScrollBar>
 
 #include "app/MainCalc.h"
 #include "app/core/textfile.h"
+#include "platform/filestore.h"
 #include "platform/fonts.h"
 #include "platform/pictures.h"
 
@@ -250,14 +249,8 @@ void TMainCalc1::LoadTextFile1Click()
     LastTextFile = chosen;
     TextFileNme->setText(chosen);
     // Read whole before the memo is touched, so a file that cannot be read leaves the text as it was.
-    QFile file(resolveCase(chosen));
     QByteArray bytes;
-    bool read = file.open(QIODevice::ReadOnly);
-    if (read) {
-        bytes = file.readAll();
-        read = file.error() == QFileDevice::NoError;
-    }
-    if (!read) {
+    if (!readWholeFile(resolveCase(chosen), &bytes)) {
         InfoLbl->setText("*** Text file not read - " + chosen + " ***");
         ErrorBeep();
         return;
@@ -273,13 +266,7 @@ void TMainCalc1::SaveTextFile1Click()
     const QString chosen = platform.saveFileName(this, "Save As", textfile::Filter, LastTextFile, QString(), &filterIndex);
     if (chosen.isEmpty()) return;
     LastTextFile = textfile::saveName(chosen, filterIndex);
-    // Written beside the old file and renamed over it only when every byte went out.
-    QSaveFile file(LastTextFile);
-    const QByteArray bytes = textfile::encode(EditorText());
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
-                         file.commit();
-    if (!written) {
-        file.cancelWriting();
+    if (!writeWholeFile(LastTextFile, textfile::encode(EditorText()))) {
         InfoLbl->setText("*** Text file not saved - " + LastTextFile + " ***");
         ErrorBeep();
     }
