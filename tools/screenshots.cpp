@@ -13,6 +13,7 @@
 
 #include "app/program.h"
 #include "platform/platform.h"
+#include "printing/CalcPrinter.h"
 #include "tools/shots.h"
 
 QList<Shot>& allShots()
@@ -57,6 +58,15 @@ const QList<Shot> coreShots = {
     {"main_screen_setup.png", screenSetup},
 };
 
+// Shots share one program: each starts with the editor closed, no set-up panel and the
+// print window hidden, whatever the shot before it left open.
+void startFresh(ProgramWindows& w)
+{
+    if (w.print->isVisible()) w.print->PExitButtClick();
+    if (!w.main->TextEditPanel->isHidden()) w.main->EditorCloseButt1Click();
+    w.main->ScreenPanel2->hide();
+}
+
 // The built data files beside this tool's program folder, without the programs themselves.
 void copyBuiltData(const QString& from, const QString& to)
 {
@@ -91,6 +101,7 @@ int main(int argc, char** argv)
     QList<Shot> shots = coreShots;
     shots.append(allShots());
     for (const Shot& shot : shots) {
+        startFresh(windows);
         QWidget* window = shot.window(windows);
         window->show();
         QCoreApplication::processEvents();
