@@ -8,10 +8,6 @@
 namespace {
 QWidget* editorWith(ProgramWindows& w, const char* item)
 {
-    // The shots share one program: start from a closed editor and no set-up panel.
-    if (w.main->TextEditPanel->isVisible()) w.main->EditorCloseButt1Click();
-    w.main->ScreenPanel2->hide();
-    if (w.print->isVisible()) w.print->PExitButtClick();
     w.main->ActiveScreen = DrawingScreen;
     w.main->ApplyScreenMode();
     w.main->TotalStrg->setPlainText("5 + 3 = 8\n12 / 4 = 3\n2 x 21 = 42");
