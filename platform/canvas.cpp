@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -512,6 +513,32 @@ EllipseScratch& ellipseScratch()
 }
 
 bool nearBox(const Box& b) { return std::max({std::abs(b.l), std::abs(b.t), std::abs(b.r), std::abs(b.b)}) < kFar; }
+
+// An ellipse's outline depends only on the size of its box, so small ones (handle dots, most
+// shapes) are traced once per size: each row's outermost pixels and the outline pixels, both
+// relative to the box's top-left corner.
+struct EllipseStamp {
+    std::vector<std::int16_t> lo, hi;  // per row of the box; lo > hi where the row is empty
+    std::vector<std::pair<std::int16_t, std::int16_t>> outline;
+};
+constexpr int kStampSide = 64;
+const EllipseStamp& ellipseStamp(int w, int h)  // w, h: the inclusive box's extent minus one
+{
+    thread_local std::vector<std::unique_ptr<EllipseStamp>> stamps(size_t(kStampSide + 1) * (kStampSide + 1));
+    std::unique_ptr<EllipseStamp>& slot = stamps[size_t(h) * (kStampSide + 1) + size_t(w)];
+    if (!slot) {
+        slot = std::make_unique<EllipseStamp>();
+        slot->lo.assign(size_t(h) + 1, INT16_MAX);
+        slot->hi.assign(size_t(h) + 1, INT16_MIN);
+        ellipsePixels(0, 0, w, h, [&](int x, int y) {
+            if (y < 0 || y > h) return;
+            slot->lo[size_t(y)] = std::int16_t(std::min<int>(slot->lo[size_t(y)], x));
+            slot->hi[size_t(y)] = std::int16_t(std::max<int>(slot->hi[size_t(y)], x));
+            slot->outline.emplace_back(std::int16_t(x), std::int16_t(y));
+        });
+    }
+    return *slot;
+}
 }  // namespace
 
 void Canvas::moveTo(int x, int y) { pos_ = QPoint(x, y); }
@@ -543,6 +570,12 @@ void Canvas::lineTo(int x, int y)
                 const int lo = from.y() < y ? from.y() : y + 1, hi = from.y() < y ? y - 1 : from.y();
                 if (x >= 0 && x < ras.w)
                     for (int py = std::max(lo, 0); py <= std::min(hi, ras.h - 1); ++py) ras.at(x, py) = ink;
+                return;
+            }
+            // A line's pixels lie within the box of its ends: with both ends on the picture
+            // no pixel needs the bounds check.
+            if (ras.inside(from.x(), from.y()) && ras.inside(x, y)) {
+                bresenhamNear(from.x(), from.y(), x, y, [&](int px, int py) { ras.at(px, py) = ink; });
                 return;
             }
             bresenham(from.x(), from.y(), x, y, [&](int px, int py) {
@@ -626,6 +659,21 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2)
                            .adjusted(-pen.width, -pen.width, pen.width, pen.width)
                            .intersected(image_->rect());
     if (clip.isEmpty()) return;
+    const bool copies = pen.mode == PenMode::Copy && (pen.style == PenStyle::Solid || pen.style == PenStyle::Clear);
+    if (copies && xr - b.l <= kStampSide && yb - b.t <= kStampSide && (thinPen(pen) || pen.style == PenStyle::Clear)) {
+        // The same pixels as the traced path below, from the stamp of the box's size.
+        const EllipseStamp& st = ellipseStamp(xr - b.l, yb - b.t);
+        DirectPaint d(image_, clip, pen, brush);
+        const int inset = pen.style == PenStyle::Clear ? 0 : 1;
+        const int rowTop = std::max(b.t, clip.top()), rowBottom = std::min(yb, clip.bottom());
+        for (int y = rowTop; y <= rowBottom; ++y) {
+            const size_t i = size_t(y - b.t);
+            if (st.lo[i] <= st.hi[i]) d.fill(y, b.l + st.lo[i] + inset, b.l + st.hi[i] - inset);
+        }
+        if (inset)
+            for (const auto& [x, y] : st.outline) d.apply(b.l + x, b.t + y, ByPen);
+        return;
+    }
     if (!huge(b) && (thinPen(pen) || pen.style == PenStyle::Clear)) {
         // The rows of the outline give the fill: everything between a row's outermost pixels.
         // Only the rows of the picture are kept; the outline is sorted by row so that every
@@ -827,7 +875,8 @@ struct Canvas::TextCache {
     QFont font;
     LineMetrics metrics;
     std::optional<QFontMetrics> fontMetrics;
-    LruCache<TextKey, TextMask, TextKeyHash> masks{2u << 20};
+    // Room for the labels of a large drawing: a mask refused here is painted anew on every redraw.
+    LruCache<TextKey, TextMask, TextKeyHash> masks{8u << 20};
 
     void use(const CanvasFont& f)
     {

@@ -114,10 +114,12 @@ bool cutRecord(const QByteArray& list, int n, RecordCut& cut);
 // Reads the field after `fieldPos` (1-based "[" position of the field read last) of `text`:
 // the bytes between the next "[" and "]", "0" when empty, the byte 0xFF when none is left.
 void nextRecordField(const QByteArray& text, int& fieldPos, QByteArray& field);
+// The same field as a view into `text` (or onto constant "0" / 0xFF bytes), copying nothing.
+QByteArrayView nextRecordFieldView(const QByteArray& text, int& fieldPos);
 inline void nextRecordField(const QByteArray& text, RecordCut& cut) { nextRecordField(text, cut.FieldPos, cut.RecordField); }
 
 // A field read as an integer: missing (0xFF) reads as 0; nullopt when it is not a number.
-std::optional<int> fieldToInt(const QByteArray& field);
+std::optional<int> fieldToInt(QByteArrayView field);
 // A field read as a string field: missing reads as "0".
 QString fieldToText(const QByteArray& field);
 // "'abc' is not a valid integer value"
