@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "platform/fonts.h"
@@ -155,6 +156,7 @@ bool clipSegment(double& x0, double& y0, double& x1, double& y1, double lo, doub
 }
 
 // The pixels of a one-pixel line from (x0, y0) towards (x1, y1), the end pixel left out.
+// A plot that answers false ends the walk there.
 template <class F>
 void bresenhamNear(int x0, int y0, int x1, int y1, F&& plot)
 {
@@ -162,7 +164,11 @@ void bresenhamNear(int x0, int y0, int x1, int y1, F&& plot)
     const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
     int err = dx + dy;
     while (x0 != x1 || y0 != y1) {
-        plot(x0, y0);
+        if constexpr (std::is_same_v<decltype(plot(x0, y0)), bool>) {
+            if (!plot(x0, y0)) return;
+        } else {
+            plot(x0, y0);
+        }
         const int e2 = 2 * err;
         if (e2 >= dy) { err += dy; x0 += sx; }
         if (e2 <= dx) { err += dx; y0 += sy; }
@@ -578,8 +584,15 @@ void Canvas::lineTo(int x, int y)
                 bresenhamNear(from.x(), from.y(), x, y, [&](int px, int py) { ras.at(px, py) = ink; });
                 return;
             }
+            // The walk steps one way in x and one way in y, so once it is past the picture's
+            // far edge in either, no later pixel lands on the picture.
+            const bool right = from.x() < x, down = from.y() < y;
             bresenham(from.x(), from.y(), x, y, [&](int px, int py) {
-                if (ras.inside(px, py)) ras.at(px, py) = ink;
+                if (ras.inside(px, py)) {
+                    ras.at(px, py) = ink;
+                    return true;
+                }
+                return !((right ? px >= ras.w : px < 0) || (down ? py >= ras.h : py < 0));
             });
             return;
         }
