@@ -163,10 +163,10 @@ private slots:
     void copiedLinesMatchTheFullWalk()
     {
         QImage copied(120, 90, QImage::Format_RGB32), walked(120, 90, QImage::Format_RGB32);
-        int seed = 7;
+        quint32 seed = 7;
         const auto next = [&seed](int span) {
-            seed = (seed * 1103515245 + 12345) & 0x7fffffff;
-            return (seed >> 8) % span;
+            seed = seed * 1103515245u + 12345u;
+            return int((seed >> 8) % quint32(span));
         };
         for (int i = 0; i < 400; ++i) {
             const QLine l(next(400) - 140, next(300) - 105, next(400) - 140, next(300) - 105);
