@@ -102,6 +102,7 @@ private slots:
         QTest::newRow("settings and tape") << "settings";
         QTest::newRow("jpeg export") << "jpeg";
         QTest::newRow("bitmap export") << "bmp";
+        QTest::newRow("text file") << "txt";
     }
     void writersKeepTheOldFileWhenTheDiskIsFull()
     {
@@ -117,6 +118,7 @@ private slots:
         QStringList targets;
         if (writer == "drawing") targets << h.folder() + "work.kzr";
         else if (writer == "settings") targets << h.folder() + "Ostrel.ini" << h.folder() + "TotalStr.dat";
+        else if (writer == "txt") targets << h.folder() + "notes.txt";
         else targets << h.folder() + "shot." + writer;
         for (const QString& t : targets) putFile(t, "old file");
         m->TotalStrg->setPlainText("5 + 3 = 8\r\n");
@@ -130,6 +132,11 @@ private slots:
                 m->menuItem("SaveGraphicsFile1")->trigger();
             } else if (writer == "settings") {
                 m->SaveSettings();
+            } else if (writer == "txt") {
+                m->Storetext->setPlainText("5 + 3 = 8");
+                h.platform.fileAnswers << targets[0];
+                m->menuItem("SaveTextFile1")->setEnabled(true);
+                m->menuItem("SaveTextFile1")->trigger();
             } else {
                 m->ExportFilterIndex = writer == "bmp" ? 2 : 1;
                 h.platform.fileAnswers << targets[0];
@@ -142,6 +149,12 @@ private slots:
         QCOMPARE(QDir(h.folder()).entryList(QDir::Files), before);
         if (writer == "settings") {
             QCOMPARE(h.platform.count("message:The settings could not be saved"), 1);
+        } else if (writer == "txt") {
+            QCOMPARE(m->InfoLbl->text(), "*** Text file not saved - " + targets[0] + " ***");
+            QCOMPARE(h.platform.count("beep"), 1);
+            h.platform.fileAnswers << targets[0];
+            m->menuItem("SaveTextFile1")->trigger();
+            QCOMPARE(fileBytes(targets[0]), QByteArray("5 + 3 = 8\r\n"));
         } else {
             QCOMPARE(h.platform.count("error:"), 1);
             QVERIFY(m->InfoLbl->text().contains("not saved"));
