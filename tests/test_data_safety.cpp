@@ -201,15 +201,21 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("name");
-        QTest::newRow("jpeg 65500 by 65500") << jpegClaiming(65500, 65500) << "huge.jpg";
-        QTest::newRow("jpeg 65500 by 1100") << jpegClaiming(65500, 1100) << "wide.jpg";
-        QTest::newRow("bitmap 60000 by 60000") << bmpClaiming(60000, 60000) << "huge.bmp";
-        QTest::newRow("bitmap 2^31 high") << bmpClaiming(8, -2147483647) << "tall.bmp";
+        QTest::addColumn<bool>("sizeTold");  // refused for its size, before anything is allocated
+        QTest::newRow("jpeg 65500 by 65500") << jpegClaiming(65500, 65500) << "huge.jpg" << true;
+        QTest::newRow("jpeg 65500 by 1100") << jpegClaiming(65500, 1100) << "wide.jpg" << true;
+        // Qt's own reader refuses these headers before they report a size.
+        QTest::newRow("bitmap 60000 by 60000") << bmpClaiming(60000, 60000) << "huge.bmp" << false;
+        QTest::newRow("bitmap 2^31 high") << bmpClaiming(8, -2147483647) << "tall.bmp" << false;
+        // Qt's allocation limit depends on the environment (QT_IMAGEIO_MAXALLOC); the cap must not.
+        QTest::newRow("png 100000 by 100000") << fileBytes(Corpus + "pictures/png_huge_claim.png") << "huge.png" << true;
+        QTest::newRow("gif 65535 by 65535") << fileBytes(Corpus + "pictures/gif_huge_claim.gif") << "huge.gif" << true;
     }
     void picturesClaimingTooMuchAreRefused()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, name);
+        QFETCH(bool, sizeTold);
         QVERIFY(!bytes.isEmpty());
         QTemporaryDir dir;
         putFile(dir.path() + "/" + name, bytes);
@@ -217,7 +223,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QVERIFY(loadPicture(dir.path() + "/" + name, &error).isNull());
-        QVERIFY2(error.contains("too large") || name.endsWith(".bmp"), qPrintable(error));
+        QVERIFY2(error.contains("too large") || !sizeTold, qPrintable(error));
         QVERIFY(!error.isEmpty());
         QVERIFY(clock.elapsed() < 5000);
     }
