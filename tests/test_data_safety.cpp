@@ -262,6 +262,12 @@ private slots:
         erased = list;
         QVERIFY(records::eraseRecord(erased, 1, cut));
         QCOMPARE(erased, SquareRecord.left(2) + "1" + SquareRecord.mid(3) + End);
+        // Erasing a record before the text renumbers the records after it and leaves the text's
+        // marker-like field as it was.
+        const QByteArray text = QByteArray(TextRecord.mid(4)).replace(":(2)", ":(3)");
+        erased = ":(1)" + SquareRecord.mid(4) + ":(2)" + text + ":(3)" + SquareRecord.mid(4) + End;
+        QVERIFY(records::eraseRecord(erased, 1, cut));
+        QCOMPARE(erased, ":(1)" + text + ":(2)" + SquareRecord.mid(4) + End);
     }
 
     void foreignMarkerInATextDoesNotMisleadTheEraser()
