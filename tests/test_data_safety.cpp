@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QtEndian>
 #include <QtTest>
@@ -19,6 +20,7 @@
 #include "drawing/core/shape_records.h"
 #include "platform/filestore.h"
 #include "platform/pictures.h"
+#include "platform/platform.h"
 #include "printing/CalcPrinter.h"
 #include "tests/support/faults.h"
 #include "tests/support/harness.h"
@@ -78,6 +80,17 @@ QByteArray bmpClaiming(int width, int height)
     qToLittleEndian(quint16(1), p + 26);
     qToLittleEndian(quint16(24), p + 28);
     return b;
+}
+
+// Pixels of the markup's green in what the widget shows: none when its text is shown as text.
+const QString GreenMarkup = QStringLiteral("<font color=#00ff00>GGGGGGGGGGGGGGGG</font>");
+int greenPixels(QWidget* w)
+{
+    const QImage shown = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int green = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) green += shown.pixel(x, y) == qRgb(0, 255, 0);
+    return green;
 }
 
 QStringList corpusFiles(const QString& kind)
@@ -439,20 +452,47 @@ private slots:
     {
         Harness h(Harness::Empty);
         TMainCalc1* m = h.start();
-        const QString name = h.folder() + "<font color=#00ff00>GGGGGGGGGGGGGGGG</font>.kzr";
+        const QString name = h.folder() + GreenMarkup + ".kzr";
         m->LoadDrawingFile(name);
         QCOMPARE(m->InfoLbl->text(), "*** Invalid file name error ***" + name);
         m->InfoLbl->resize(600, m->InfoLbl->height());
-        const QImage shown = m->InfoLbl->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        int green = 0;
-        for (int y = 0; y < shown.height(); ++y)
-            for (int x = 0; x < shown.width(); ++x) green += shown.pixel(x, y) == qRgb(0, 255, 0);
-        QCOMPARE(green, 0);
+        QCOMPARE(greenPixels(m->InfoLbl), 0);
         // No label of any window reads its text as markup.
         QList<QLabel*> labels = m->findChildren<QLabel*>();
         labels += h.windows.conv->findChildren<QLabel*>();
         labels += h.windows.print->findChildren<QLabel*>();
         for (QLabel* l : labels) QVERIFY2(l->textFormat() == Qt::PlainText, qPrintable(l->objectName()));
+    }
+
+    // The desktop's message and error boxes show file names in their text as text too.
+    void boxesShowMarkupAsText_data()
+    {
+        QTest::addColumn<bool>("errorBox");
+        QTest::newRow("message box") << false;
+        QTest::newRow("error box") << true;
+    }
+    void boxesShowMarkupAsText()
+    {
+        QFETCH(bool, errorBox);
+        QtPlatform desktop;
+        const QString text = "Cannot create file \"/tmp/" + GreenMarkup + ".kzr\".";
+        int boxes = 0, green = -1;
+        QString shownText;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            ++boxes;
+            shownText = box->text();
+            green = greenPixels(box);
+            box->button(QMessageBox::Ok)->click();
+        });
+        closer.start(10);
+        if (errorBox) desktop.errorBox(text);
+        else desktop.showMessage(text);
+        QCOMPARE(boxes, 1);
+        QCOMPARE(shownText, text);
+        QCOMPARE(green, 0);
     }
 
     // ------------------------------------------------------------------ corpus
