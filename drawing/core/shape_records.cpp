@@ -99,15 +99,24 @@ const QString& ShapeSlots::text(int i) const { return const_cast<ShapeSlots*>(th
 namespace records {
 using namespace drawinglist;
 
-bool cutRecord(const QByteArray& list, int n, RecordCut& cut)
+bool locateRecord(const QByteArray& list, int n, int& start, int& length)
 {
     const int p = findRecord(list, n);
     if (p < 0) return false;
     const int e = int(list.indexOf(lineBreak(), p));
     if (e < 0) return false;
+    start = p;
+    length = e - p;
+    return true;
+}
+
+bool cutRecord(const QByteArray& list, int n, RecordCut& cut)
+{
+    int p = 0, length = 0;
+    if (!locateRecord(list, n, p, length)) return false;
     cut.RecordPrefix = list.left(p);
-    cut.RecordText = list.mid(p, e - p);
-    cut.RecordSuffix = list.mid(e + 2);
+    cut.RecordText = list.mid(p, length);
+    cut.RecordSuffix = list.mid(p + length + 2);
     return true;
 }
 
@@ -300,9 +309,14 @@ std::optional<QString> parseShapeFields(const QByteArray& text, RecordCut& cut, 
     return std::nullopt;
 }
 
+QByteArray shapeRecordLine(int n, const ShapeSlots& s)
+{
+    return recordText(n, s.SelectedShapeKind, s, s.ShapePenColor, s.ShapeFillColor) + lineBreak();
+}
+
 void rewriteShapeRecord(QByteArray& list, RecordCut& cut, int n, const ShapeSlots& s)
 {
-    cut.RecordText = recordText(n, s.SelectedShapeKind, s, s.ShapePenColor, s.ShapeFillColor) + lineBreak();
+    cut.RecordText = shapeRecordLine(n, s);
     list = cut.RecordPrefix + cut.RecordText + cut.RecordSuffix;
 }
 

@@ -110,6 +110,9 @@ AppendOutcome appendShapeRecord(QByteArray& list, int& count, ShapeSlots& s, Mea
 // Cuts record n out of `list` into prefix, text and suffix; false (cut unchanged) when its
 // marker or its CR LF is missing.
 bool cutRecord(const QByteArray& list, int n, RecordCut& cut);
+// Where record n stands in `list`: its start and its length without the CR LF; false when
+// its marker or its CR LF is missing.
+bool locateRecord(const QByteArray& list, int n, int& start, int& length);
 
 // Reads the field after `fieldPos` (1-based "[" position of the field read last) of `text`:
 // the bytes between the next "[" and "]", "0" when empty, the byte 0xFF when none is left.
@@ -141,6 +144,8 @@ std::optional<QString> parseShapeFields(const QByteArray& text, RecordCut& cut, 
 
 // Rebuilds record n from the slots between the prefix and suffix of a cut of record n.
 void rewriteShapeRecord(QByteArray& list, RecordCut& cut, int n, const ShapeSlots& s);
+// Record n as written from the slots, with its CR LF.
+QByteArray shapeRecordLine(int n, const ShapeSlots& s);
 
 // Erases record n: cut, renumber the records after it, drop anything after the end marker.
 // False (list unchanged) when the record cannot be found.
