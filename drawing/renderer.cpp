@@ -247,8 +247,8 @@ bool TMainCalc1::ParseRecordForDrawing()
     // Fields are read in place; only the last one read is kept in the cut, as the loop of the
     // redraw and the message of a bad field expect.
     const auto readInt = [this](int& slot) {
-        const QByteArrayView field = records::nextRecordFieldView(DrawingList, Cut.FieldPos);
-        const std::optional<int> v = records::fieldToInt(field);
+        QByteArrayView field;
+        const std::optional<int> v = records::nextIntField(DrawingList, Cut.FieldPos, field);
         if (!v) {
             Cut.RecordField = field.toByteArray();
             InfoLbl->setText(records::notAnIntegerMessage(Cut.RecordField));

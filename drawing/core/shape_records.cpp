@@ -161,6 +161,28 @@ QByteArrayView nextRecordFieldView(const QByteArray& text, int& fieldPos)
     return QByteArrayView(data + open + 1, close - open - 1);
 }
 
+std::optional<int> nextIntField(const QByteArray& text, int& fieldPos, QByteArrayView& field)
+{
+    const char* data = text.constData();
+    const qsizetype size = text.size();
+    const qsizetype open = findByte(data, size, qMax(0, fieldPos), '[');
+    if (open >= 0) {
+        qsizetype k = open + 1;
+        const bool negative = k < size && data[k] == '-';
+        if (negative) ++k;
+        const qsizetype first = k;
+        long long v = 0;
+        // Nine digits at most: no overflow to check.
+        while (k < size && k - first < 9 && data[k] >= '0' && data[k] <= '9') v = v * 10 + (data[k++] - '0');
+        if (k > first && k < size && data[k] == ']') {
+            fieldPos = int(open + 1);
+            return int(negative ? -v : v);
+        }
+    }
+    field = nextRecordFieldView(text, fieldPos);
+    return fieldToInt(field);
+}
+
 void nextRecordField(const QByteArray& text, int& fieldPos, QByteArray& field)
 {
     const QByteArrayView v = nextRecordFieldView(text, fieldPos);

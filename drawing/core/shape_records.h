@@ -123,6 +123,9 @@ inline void nextRecordField(const QByteArray& text, RecordCut& cut) { nextRecord
 
 // A field read as an integer: missing (0xFF) reads as 0; nullopt when it is not a number.
 std::optional<int> fieldToInt(QByteArrayView field);
+// The next field read as an integer, as nextRecordFieldView and fieldToInt would read it, in
+// one pass over the usual "[digits]". `field` gets the field where it is not a number.
+std::optional<int> nextIntField(const QByteArray& text, int& fieldPos, QByteArrayView& field);
 // A field read as a string field: missing reads as "0".
 QString fieldToText(const QByteArray& field);
 // "'abc' is not a valid integer value"
