@@ -683,8 +683,16 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2)
             const size_t i = size_t(y - b.t);
             if (st.lo[i] <= st.hi[i]) d.fill(y, b.l + st.lo[i] + inset, b.l + st.hi[i] - inset);
         }
-        if (inset)
-            for (const auto& [x, y] : st.outline) d.apply(b.l + x, b.t + y, ByPen);
+        if (inset) {
+            // A solid pen copying its colour: the outline pixels are set as they are.
+            Raster ras(image_);
+            const QRgb ink = kOpaque | rgbOf(pen.color);
+            const int l = clip.left(), t = clip.top(), r = clip.right(), bottom = clip.bottom();
+            for (const auto& [x, y] : st.outline) {
+                const int px = b.l + x, py = b.t + y;
+                if (px >= l && px <= r && py >= t && py <= bottom) ras.at(px, py) = ink;
+            }
+        }
         return;
     }
     if (!huge(b) && (thinPen(pen) || pen.style == PenStyle::Clear)) {
