@@ -111,12 +111,12 @@ private slots:
             for (int x = 0; x < 320; ++x) red += fromRgb(ample.pixel(x, y)) == kRed;
         QVERIFY(red > 1000);
         // A budget of a few curves: most are plotted from their samples, in every redraw.
-        m->Curves = rendermath::CurveCache(64 * 1024);
+        m->Curves = rendermath::CurveCache(16 * 1024);
         const QImage first = redraw(list, 40);
         const size_t kept = m->Curves.curves();
         QVERIFY(kept > 0);
         QVERIFY(kept < 40);
-        QVERIFY(m->Curves.bytes() <= 64 * 1024);
+        QVERIFY(m->Curves.bytes() <= 16 * 1024);
         QCOMPARE(first, ample);
         const QImage again = redraw(list, 40);
         QCOMPARE(again, ample);
