@@ -124,19 +124,20 @@ CurveCode walkOf(Samples&& samples, bool falling)
 {
     constexpr int reach = CurveCache::kReach, side = reach + 1;
     constexpr std::size_t quadrant = std::size_t(side) * side;
-    // Reached once: the samples' loop then works on plain references.
-    thread_local std::vector<std::uint64_t> seenBits(4 * quadrant / 64 + 1, 0);
+    constexpr std::size_t words = 4 * quadrant / 64 + 1;
+    // Reached once: the samples' loop then works on a plain pointer.
+    thread_local std::vector<std::uint64_t> seenBits(words, 0);
     thread_local CurveCode::Writer scratch;
-    std::vector<std::uint64_t>& seen = seenBits;
+    std::uint64_t* const seen = seenBits.data();
     CurveCode::Writer& writer = scratch;
-    samples([&](int a, int b) {
+    samples([seen, falling](int a, int b) {
         const int u = std::abs(a), v = std::abs(b);
         if (u > reach || v > reach) return;
         const std::size_t bit = (std::size_t(a < 0) | std::size_t(b < 0) << 1) * quadrant + std::size_t(u) * side +
                                 std::size_t(falling ? reach - v : v);
         seen[bit / 64] |= std::uint64_t(1) << (bit % 64);
     });
-    for (std::size_t word = 0; word < seen.size(); ++word) {
+    for (std::size_t word = 0; word < words; ++word) {
         for (std::uint64_t bits = seen[word]; bits; bits &= bits - 1) {
             const std::size_t bit = word * 64 + std::size_t(std::countr_zero(bits));
             const std::size_t q = bit / quadrant, rest = bit % quadrant;

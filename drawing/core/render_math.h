@@ -130,7 +130,8 @@ public:
     // order of pixels is written correctly, the walk order only makes it short.
     class Writer {
     public:
-        // Adds the pixel (a, b) to the run whose steps move a by sa and b by sb (each 1 or -1).
+        // Adds the pixel (a, b), each within the range of 16 bits, to the run whose steps move
+        // a by sa and b by sb (each 1 or -1).
         void add(int a, int b, int sa, int sb);
         // The code of the pixels added; the writer is empty again.
         CurveCode finish();
