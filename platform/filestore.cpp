@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -52,8 +53,15 @@ bool readWholeFile(const QString& path, QByteArray* bytes, QString* error, qint6
         report(error, "Cannot read " + path + ": " + file.errorString());
         return false;
     }
-    // A file growing while it is read still stops at the limit.
-    *bytes = file.read(maxBytes + 1);
+    // Sized by what the file holds now: asking for the limit would reserve that much memory
+    // for every small file.
+    *bytes = file.read(std::min(maxBytes, qint64(st.st_size)) + 1);
+    // A file that grew since is read on, still only up to the limit.
+    while (file.error() == QFileDevice::NoError && bytes->size() > qint64(st.st_size) && bytes->size() <= maxBytes) {
+        const QByteArray more = file.read(std::min<qint64>(qint64(1) << 20, maxBytes + 1 - bytes->size()));
+        if (more.isEmpty()) break;
+        *bytes += more;
+    }
     if (file.error() != QFileDevice::NoError) {
         report(error, "Cannot read " + path + ": " + file.errorString());
         bytes->clear();

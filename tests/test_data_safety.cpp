@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QtEndian>
 #include <QtTest>
@@ -19,6 +20,7 @@
 #include "drawing/core/shape_records.h"
 #include "platform/filestore.h"
 #include "platform/pictures.h"
+#include "platform/platform.h"
 #include "printing/CalcPrinter.h"
 #include "tests/support/faults.h"
 #include "tests/support/harness.h"
@@ -80,6 +82,17 @@ QByteArray bmpClaiming(int width, int height)
     return b;
 }
 
+// Pixels of the markup's green in what the widget shows: none when its text is shown as text.
+const QString GreenMarkup = QStringLiteral("<font color=#00ff00>GGGGGGGGGGGGGGGG</font>");
+int greenPixels(QWidget* w)
+{
+    const QImage shown = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int green = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) green += shown.pixel(x, y) == qRgb(0, 255, 0);
+    return green;
+}
+
 QStringList corpusFiles(const QString& kind)
 {
     QStringList files;
@@ -102,6 +115,7 @@ private slots:
         QTest::newRow("settings and tape") << "settings";
         QTest::newRow("jpeg export") << "jpeg";
         QTest::newRow("bitmap export") << "bmp";
+        QTest::newRow("text file") << "txt";
     }
     void writersKeepTheOldFileWhenTheDiskIsFull()
     {
@@ -117,6 +131,7 @@ private slots:
         QStringList targets;
         if (writer == "drawing") targets << h.folder() + "work.kzr";
         else if (writer == "settings") targets << h.folder() + "Ostrel.ini" << h.folder() + "TotalStr.dat";
+        else if (writer == "txt") targets << h.folder() + "notes.txt";
         else targets << h.folder() + "shot." + writer;
         for (const QString& t : targets) putFile(t, "old file");
         m->TotalStrg->setPlainText("5 + 3 = 8\r\n");
@@ -130,6 +145,11 @@ private slots:
                 m->menuItem("SaveGraphicsFile1")->trigger();
             } else if (writer == "settings") {
                 m->SaveSettings();
+            } else if (writer == "txt") {
+                m->Storetext->setPlainText("5 + 3 = 8");
+                h.platform.fileAnswers << targets[0];
+                m->menuItem("SaveTextFile1")->setEnabled(true);
+                m->menuItem("SaveTextFile1")->trigger();
             } else {
                 m->ExportFilterIndex = writer == "bmp" ? 2 : 1;
                 h.platform.fileAnswers << targets[0];
@@ -142,6 +162,12 @@ private slots:
         QCOMPARE(QDir(h.folder()).entryList(QDir::Files), before);
         if (writer == "settings") {
             QCOMPARE(h.platform.count("message:The settings could not be saved"), 1);
+        } else if (writer == "txt") {
+            QCOMPARE(m->InfoLbl->text(), "*** Text file not saved - " + targets[0] + " ***");
+            QCOMPARE(h.platform.count("beep"), 1);
+            h.platform.fileAnswers << targets[0];
+            m->menuItem("SaveTextFile1")->trigger();
+            QCOMPARE(fileBytes(targets[0]), QByteArray("5 + 3 = 8\r\n"));
         } else {
             QCOMPARE(h.platform.count("error:"), 1);
             QVERIFY(m->InfoLbl->text().contains("not saved"));
@@ -188,15 +214,21 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("name");
-        QTest::newRow("jpeg 65500 by 65500") << jpegClaiming(65500, 65500) << "huge.jpg";
-        QTest::newRow("jpeg 65500 by 1100") << jpegClaiming(65500, 1100) << "wide.jpg";
-        QTest::newRow("bitmap 60000 by 60000") << bmpClaiming(60000, 60000) << "huge.bmp";
-        QTest::newRow("bitmap 2^31 high") << bmpClaiming(8, -2147483647) << "tall.bmp";
+        QTest::addColumn<bool>("sizeTold");  // refused for its size, before anything is allocated
+        QTest::newRow("jpeg 65500 by 65500") << jpegClaiming(65500, 65500) << "huge.jpg" << true;
+        QTest::newRow("jpeg 65500 by 1100") << jpegClaiming(65500, 1100) << "wide.jpg" << true;
+        // Qt's own reader refuses these headers before they report a size.
+        QTest::newRow("bitmap 60000 by 60000") << bmpClaiming(60000, 60000) << "huge.bmp" << false;
+        QTest::newRow("bitmap 2^31 high") << bmpClaiming(8, -2147483647) << "tall.bmp" << false;
+        // Qt's allocation limit depends on the environment (QT_IMAGEIO_MAXALLOC); the cap must not.
+        QTest::newRow("png 100000 by 100000") << fileBytes(Corpus + "pictures/png_huge_claim.png") << "huge.png" << true;
+        QTest::newRow("gif 65535 by 65535") << fileBytes(Corpus + "pictures/gif_huge_claim.gif") << "huge.gif" << true;
     }
     void picturesClaimingTooMuchAreRefused()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, name);
+        QFETCH(bool, sizeTold);
         QVERIFY(!bytes.isEmpty());
         QTemporaryDir dir;
         putFile(dir.path() + "/" + name, bytes);
@@ -204,7 +236,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QVERIFY(loadPicture(dir.path() + "/" + name, &error).isNull());
-        QVERIFY2(error.contains("too large") || name.endsWith(".bmp"), qPrintable(error));
+        QVERIFY2(error.contains("too large") || !sizeTold, qPrintable(error));
         QVERIFY(!error.isEmpty());
         QVERIFY(clock.elapsed() < 5000);
     }
@@ -243,6 +275,12 @@ private slots:
         erased = list;
         QVERIFY(records::eraseRecord(erased, 1, cut));
         QCOMPARE(erased, SquareRecord.left(2) + "1" + SquareRecord.mid(3) + End);
+        // Erasing a record before the text renumbers the records after it and leaves the text's
+        // marker-like field as it was.
+        const QByteArray text = QByteArray(TextRecord.mid(4)).replace(":(2)", ":(3)");
+        erased = ":(1)" + SquareRecord.mid(4) + ":(2)" + text + ":(3)" + SquareRecord.mid(4) + End;
+        QVERIFY(records::eraseRecord(erased, 1, cut));
+        QCOMPARE(erased, ":(1)" + text + ":(2)" + SquareRecord.mid(4) + End);
     }
 
     void foreignMarkerInATextDoesNotMisleadTheEraser()
@@ -414,20 +452,47 @@ private slots:
     {
         Harness h(Harness::Empty);
         TMainCalc1* m = h.start();
-        const QString name = h.folder() + "<font color=#00ff00>GGGGGGGGGGGGGGGG</font>.kzr";
+        const QString name = h.folder() + GreenMarkup + ".kzr";
         m->LoadDrawingFile(name);
         QCOMPARE(m->InfoLbl->text(), "*** Invalid file name error ***" + name);
         m->InfoLbl->resize(600, m->InfoLbl->height());
-        const QImage shown = m->InfoLbl->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        int green = 0;
-        for (int y = 0; y < shown.height(); ++y)
-            for (int x = 0; x < shown.width(); ++x) green += shown.pixel(x, y) == qRgb(0, 255, 0);
-        QCOMPARE(green, 0);
+        QCOMPARE(greenPixels(m->InfoLbl), 0);
         // No label of any window reads its text as markup.
         QList<QLabel*> labels = m->findChildren<QLabel*>();
         labels += h.windows.conv->findChildren<QLabel*>();
         labels += h.windows.print->findChildren<QLabel*>();
         for (QLabel* l : labels) QVERIFY2(l->textFormat() == Qt::PlainText, qPrintable(l->objectName()));
+    }
+
+    // The desktop's message and error boxes show file names in their text as text too.
+    void boxesShowMarkupAsText_data()
+    {
+        QTest::addColumn<bool>("errorBox");
+        QTest::newRow("message box") << false;
+        QTest::newRow("error box") << true;
+    }
+    void boxesShowMarkupAsText()
+    {
+        QFETCH(bool, errorBox);
+        QtPlatform desktop;
+        const QString text = "Cannot create file \"/tmp/" + GreenMarkup + ".kzr\".";
+        int boxes = 0, green = -1;
+        QString shownText;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            ++boxes;
+            shownText = box->text();
+            green = greenPixels(box);
+            box->button(QMessageBox::Ok)->click();
+        });
+        closer.start(10);
+        if (errorBox) desktop.errorBox(text);
+        else desktop.showMessage(text);
+        QCOMPARE(boxes, 1);
+        QCOMPARE(shownText, text);
+        QCOMPARE(green, 0);
     }
 
     // ------------------------------------------------------------------ corpus
