@@ -230,7 +230,8 @@ private slots:
         QList<QPoint> placed;
         code.place<true>(100, 50, -1, 1, [&](int x, int y) { placed.append(QPoint(x, y)); });
         QCOMPARE(placed.size(), expected.size());
-        for (int i = 0; i < placed.size(); ++i) QCOMPARE(placed[i], QPoint(100 - expected[i].y(), 50 + expected[i].x()));
+        for (int i = 0; i < placed.size(); ++i)
+            QCOMPARE(placed[i], QPoint(100 - expected[i].y(), 50 + expected[i].x()));
         // The writer starts afresh.
         writer.add(1, 2, 1, 1);
         QCOMPARE(writer.finish().pixels(), size_t(1));

@@ -204,7 +204,10 @@ private:
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
-        std::size_t operator()(const Key& k) const noexcept { return std::hash<std::uint64_t>()(k.fields * 2 + k.equilateral); }
+        std::size_t operator()(const Key& k) const noexcept
+        {
+            return std::hash<std::uint64_t>()(k.fields * 2 + k.equilateral);
+        }
     };
     LruCache<Key, CurveCode, KeyHash> curves_;
 };
