@@ -59,6 +59,9 @@ private slots:
         m = h->start();
     }
 
+    // A test that stops early leaves no small budget behind.
+    void cleanup() { m->Curves = rendermath::CurveCache(); }
+
     void lruEvictsTheLeastRecentlyUsed()
     {
         LruCache<int, int> cache(30);
