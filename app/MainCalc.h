@@ -474,8 +474,10 @@ public:
     // What Timer1's timeout runs: one tick, or, while the window waits idle, the ticks of the
     // second it last slept (see IdleBatch).
     void Timer1Fired();
-    static constexpr int IdleBatch = 20;  // ticks one idle wake-up stands for
+    static constexpr int IdleBatch = 200;  // ticks one idle wake-up stands for (10 s)
     bool IdleBatched = false;         // Timer1 sleeps IdleBatch ticks between wake-ups
+    // Back to the designed tick, for what must happen at the next one.
+    void WakeIdleTimer();
     void PlanetButtClick();
     void AnimateSolarSystem();
     void RandomizePlanets();

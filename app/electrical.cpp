@@ -46,6 +46,7 @@ void TMainCalc1::LeaveRefText(int mode)
     ActiveScreen = mode;
     ApplyScreenMode();
     StartPictureWanted = 255;  // the next idle tick puts the start picture back
+    WakeIdleTimer();
     Formula->setText("");
     ShowDrawingCanvas();
     setTimerEnabled(Timer1, true);

@@ -68,14 +68,22 @@ void TMainCalc1::Timer1Fired()
     // the meantime (a start picture wanted, a start due) takes the single tick as usual.
     if (IdleBatched && StartPictureWanted != 255 && IdleCountdown > IdleBatch + 2) IdleCountdown -= IdleBatch - 1;
     Timer1_Timer();
-    // While nothing can happen for a while the program wakes once a second instead of twenty
-    // times: the idle countdown alone needs no finer step.
+    // While nothing can happen for a while the program wakes every ten seconds instead of
+    // twenty times a second: the idle countdown alone needs no finer step, and whatever wants
+    // the next tick wakes the timer itself.
     const bool calm = SplashTicks < -2 && OrbitRunning == 0 && StartPictureWanted != 255 &&
                       IdleCountdown > IdleBatch + 2 && Timer1->isActive();
     if (calm != IdleBatched) {
         IdleBatched = calm;
         Timer1->setInterval(options.timer1Interval * (calm ? IdleBatch : 1));
     }
+}
+
+void TMainCalc1::WakeIdleTimer()
+{
+    if (!IdleBatched) return;
+    IdleBatched = false;
+    Timer1->setInterval(options.timer1Interval);
 }
 
 void TMainCalc1::CentreSolarView()
@@ -94,11 +102,7 @@ void TMainCalc1::RandomizePlanets()
 void TMainCalc1::PlanetButtClick()
 {
     if (!EditFrame->isHidden()) CloseShapeEditor();
-    // Back to the designed tick: a start is due at the next one.
-    if (IdleBatched) {
-        IdleBatched = false;
-        Timer1->setInterval(options.timer1Interval);
-    }
+    WakeIdleTimer();  // a start is due at the next tick
     if (OrbitRunning == kRunning) {
         OrbitRunning = 0;
         IdleCountdown = IdleReload;

@@ -167,6 +167,7 @@ void TMainCalc1::Image1MouseMove()
 {
     ReleaseHoverLock();
     StartPictureWanted = 255;
+    WakeIdleTimer();
 }
 
 void TMainCalc1::RefLabelMouseMove() { ReleaseHoverLock(); }

@@ -12,7 +12,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
 idle="${SECONDS_IDLE:-10}"
-settle="${SETTLE_SECONDS:-6}"   # the splash waits about 3 s; then the first paints
+settle="${SETTLE_SECONDS:-12}"  # the splash takes about 3 s; the caret rests 10 s after the last input
 limit_ms=10
 
 if [[ ! -x "$build/bin/Quorvat" ]]; then

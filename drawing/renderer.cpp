@@ -29,7 +29,7 @@ QString sharedText(const QByteArray& field)
     for (const QString* known : {&shapekind::Line, &shapekind::Square, &shapekind::Ellipse, &shapekind::Circle,
                                  &shapekind::Triangle, &shapekind::Hexagon, &shapekind::Parabola, &shapekind::Hyper,
                                  &shapekind::Hyper1, &shapekind::Text, &fillModes[0], &fillModes[1]})
-        if (*known == QLatin1StringView(field)) return *known;
+        if (known->size() == field.size() && *known == QLatin1StringView(field)) return *known;
     return QString::fromLatin1(field);
 }
 
@@ -248,10 +248,13 @@ TColor TMainCalc1::DrawModePen(TColor recordPen) const
 
 bool TMainCalc1::ParseRecordForDrawing()
 {
+    // Fields are read in place; only the last one read is kept in the cut, as the loop of the
+    // redraw and the message of a bad field expect.
     const auto readInt = [this](int& slot) {
-        NextRecordField(DrawingList);
-        const std::optional<int> v = records::fieldToInt(Cut.RecordField);
+        QByteArrayView field;
+        const std::optional<int> v = records::nextIntField(DrawingList, Cut.FieldPos, field);
         if (!v) {
+            Cut.RecordField = field.toByteArray();
             InfoLbl->setText(records::notAnIntegerMessage(Cut.RecordField));
             return false;
         }
@@ -261,9 +264,9 @@ bool TMainCalc1::ParseRecordForDrawing()
     if (!readInt(Shape.ShapeX1) || !readInt(Shape.ShapeY1)) return false;
     if (Shape.CurrentShapeKind == shapekind::Text) {
         for (int i = 3; i <= 8; ++i) {
-            NextRecordField(DrawingList);
+            const QByteArrayView read = records::nextRecordFieldView(DrawingList, Cut.FieldPos);
             // Most redraws find the text the slot already holds.
-            const QLatin1StringView field(Cut.RecordField == noField() ? QByteArrayView("0") : QByteArrayView(Cut.RecordField));
+            const QLatin1StringView field(read == QByteArrayView(noField()) ? QByteArrayView("0") : read);
             if (Shape.text(i) != field) Shape.text(i) = QString(field);
         }
     } else {

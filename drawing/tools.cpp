@@ -150,6 +150,7 @@ void TMainCalc1::Picture11MouseMove(QObject* sender, Qt::KeyboardModifiers, int 
 
     Shape.CurrentShapeKind.clear();
     StartPictureWanted = 255;
+    WakeIdleTimer();
     TextLabel->hide();
 
     if (shownIn(Picture11, this)) {

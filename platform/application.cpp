@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/caretrest.h"
 #include "platform/platform.h"
 
 bool runHandler(Platform& platform, const std::function<void()>& handler)
@@ -22,7 +23,7 @@ bool runHandler(Platform& platform, const std::function<void()>& handler)
     return false;
 }
 
-VclApplication::VclApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+VclApplication::VclApplication(int& argc, char** argv) : QApplication(argc, argv), caretRest_(new CaretRest(this)) {}
 
 bool VclApplication::notify(QObject* receiver, QEvent* event)
 {

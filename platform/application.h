@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <functional>
 
+class CaretRest;
 class Platform;
 
 // Runs one event handler and ends any error it raises in the default error box right here,
@@ -19,4 +20,5 @@ public:
 
 private:
     Platform* platform_ = nullptr;
+    CaretRest* caretRest_ = nullptr;  // the caret stops blinking while the user is away
 };

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "platform/fonts.h"
@@ -154,6 +156,7 @@ bool clipSegment(double& x0, double& y0, double& x1, double& y1, double lo, doub
 }
 
 // The pixels of a one-pixel line from (x0, y0) towards (x1, y1), the end pixel left out.
+// A plot that answers false ends the walk there.
 template <class F>
 void bresenhamNear(int x0, int y0, int x1, int y1, F&& plot)
 {
@@ -161,7 +164,11 @@ void bresenhamNear(int x0, int y0, int x1, int y1, F&& plot)
     const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
     int err = dx + dy;
     while (x0 != x1 || y0 != y1) {
-        plot(x0, y0);
+        if constexpr (std::is_same_v<decltype(plot(x0, y0)), bool>) {
+            if (!plot(x0, y0)) return;
+        } else {
+            plot(x0, y0);
+        }
         const int e2 = 2 * err;
         if (e2 >= dy) { err += dy; x0 += sx; }
         if (e2 <= dx) { err += dx; y0 += sy; }
@@ -512,6 +519,32 @@ EllipseScratch& ellipseScratch()
 }
 
 bool nearBox(const Box& b) { return std::max({std::abs(b.l), std::abs(b.t), std::abs(b.r), std::abs(b.b)}) < kFar; }
+
+// An ellipse's outline depends only on the size of its box, so small ones (handle dots, most
+// shapes) are traced once per size: each row's outermost pixels and the outline pixels, both
+// relative to the box's top-left corner.
+struct EllipseStamp {
+    std::vector<std::int16_t> lo, hi;  // per row of the box; lo > hi where the row is empty
+    std::vector<std::pair<std::int16_t, std::int16_t>> outline;
+};
+constexpr int kStampSide = 64;
+const EllipseStamp& ellipseStamp(int w, int h)  // w, h: the inclusive box's extent minus one
+{
+    thread_local std::vector<std::unique_ptr<EllipseStamp>> stamps(size_t(kStampSide + 1) * (kStampSide + 1));
+    std::unique_ptr<EllipseStamp>& slot = stamps[size_t(h) * (kStampSide + 1) + size_t(w)];
+    if (!slot) {
+        slot = std::make_unique<EllipseStamp>();
+        slot->lo.assign(size_t(h) + 1, INT16_MAX);
+        slot->hi.assign(size_t(h) + 1, INT16_MIN);
+        ellipsePixels(0, 0, w, h, [&](int x, int y) {
+            if (y < 0 || y > h) return;
+            slot->lo[size_t(y)] = std::int16_t(std::min<int>(slot->lo[size_t(y)], x));
+            slot->hi[size_t(y)] = std::int16_t(std::max<int>(slot->hi[size_t(y)], x));
+            slot->outline.emplace_back(std::int16_t(x), std::int16_t(y));
+        });
+    }
+    return *slot;
+}
 }  // namespace
 
 void Canvas::moveTo(int x, int y) { pos_ = QPoint(x, y); }
@@ -545,8 +578,21 @@ void Canvas::lineTo(int x, int y)
                     for (int py = std::max(lo, 0); py <= std::min(hi, ras.h - 1); ++py) ras.at(x, py) = ink;
                 return;
             }
+            // A line's pixels lie within the box of its ends: with both ends on the picture
+            // no pixel needs the bounds check.
+            if (ras.inside(from.x(), from.y()) && ras.inside(x, y)) {
+                bresenhamNear(from.x(), from.y(), x, y, [&](int px, int py) { ras.at(px, py) = ink; });
+                return;
+            }
+            // The walk steps one way in x and one way in y, so once it is past the picture's
+            // far edge in either, no later pixel lands on the picture.
+            const bool right = from.x() < x, down = from.y() < y;
             bresenham(from.x(), from.y(), x, y, [&](int px, int py) {
-                if (ras.inside(px, py)) ras.at(px, py) = ink;
+                if (ras.inside(px, py)) {
+                    ras.at(px, py) = ink;
+                    return true;
+                }
+                return !((right ? px >= ras.w : px < 0) || (down ? py >= ras.h : py < 0));
             });
             return;
         }
@@ -626,6 +672,21 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2)
                            .adjusted(-pen.width, -pen.width, pen.width, pen.width)
                            .intersected(image_->rect());
     if (clip.isEmpty()) return;
+    const bool copies = pen.mode == PenMode::Copy && (pen.style == PenStyle::Solid || pen.style == PenStyle::Clear);
+    if (copies && xr - b.l <= kStampSide && yb - b.t <= kStampSide && (thinPen(pen) || pen.style == PenStyle::Clear)) {
+        // The same pixels as the traced path below, from the stamp of the box's size.
+        const EllipseStamp& st = ellipseStamp(xr - b.l, yb - b.t);
+        DirectPaint d(image_, clip, pen, brush);
+        const int inset = pen.style == PenStyle::Clear ? 0 : 1;
+        const int rowTop = std::max(b.t, clip.top()), rowBottom = std::min(yb, clip.bottom());
+        for (int y = rowTop; y <= rowBottom; ++y) {
+            const size_t i = size_t(y - b.t);
+            if (st.lo[i] <= st.hi[i]) d.fill(y, b.l + st.lo[i] + inset, b.l + st.hi[i] - inset);
+        }
+        if (inset)
+            for (const auto& [x, y] : st.outline) d.apply(b.l + x, b.t + y, ByPen);
+        return;
+    }
     if (!huge(b) && (thinPen(pen) || pen.style == PenStyle::Clear)) {
         // The rows of the outline give the fill: everything between a row's outermost pixels.
         // Only the rows of the picture are kept; the outline is sorted by row so that every
@@ -827,7 +888,8 @@ struct Canvas::TextCache {
     QFont font;
     LineMetrics metrics;
     std::optional<QFontMetrics> fontMetrics;
-    LruCache<TextKey, TextMask, TextKeyHash> masks{2u << 20};
+    // Room for the labels of a large drawing: a mask refused here is painted anew on every redraw.
+    LruCache<TextKey, TextMask, TextKeyHash> masks{8u << 20};
 
     void use(const CanvasFont& f)
     {

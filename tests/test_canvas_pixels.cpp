@@ -156,6 +156,32 @@ private slots:
         QFETCH(QByteArray, digest);
         QCOMPARE(drawLines(PenMode(mode), PenStyle(style)), digest);
     }
+
+    // The solid copying pen may stop early or skip bounds checks; the XOR pen walks every pixel
+    // of the line. On black, a line drawn once in XOR is the line drawn in its colour, so both
+    // must give the same picture for lines leaving the picture on every side.
+    void copiedLinesMatchTheFullWalk()
+    {
+        QImage copied(120, 90, QImage::Format_RGB32), walked(120, 90, QImage::Format_RGB32);
+        quint32 seed = 7;
+        const auto next = [&seed](int span) {
+            seed = seed * 1103515245u + 12345u;
+            return int((seed >> 8) % quint32(span));
+        };
+        for (int i = 0; i < 400; ++i) {
+            const QLine l(next(400) - 140, next(300) - 105, next(400) - 140, next(300) - 105);
+            copied.fill(Qt::black);
+            walked.fill(Qt::black);
+            for (QImage* img : {&copied, &walked}) {
+                Canvas c(img);
+                c.pen.color = 0x3366CC;
+                c.pen.mode = img == &copied ? PenMode::Copy : PenMode::Xor;
+                c.moveTo(l.x1(), l.y1());
+                c.lineTo(l.x2(), l.y2());
+            }
+            if (copied != walked) QFAIL(qPrintable(QString("line %1,%2 to %3,%4").arg(l.x1()).arg(l.y1()).arg(l.x2()).arg(l.y2())));
+        }
+    }
 };
 
 QTEST_MAIN(TestCanvasPixels)

@@ -323,6 +323,16 @@ private slots:
         QCOMPARE(m->StartPictureWanted, 0);
         QCOMPARE(m->Image1->picture(), startPicture(h, m->Image1->size()));
 
+        // A mouse over the start picture does not wait for the end of a sleep.
+        m->Timer1->start();
+        QTRY_VERIFY(m->IdleBatched);
+        m->Image1->clearPicture();
+        m->Image1MouseMove();
+        QVERIFY(!m->IdleBatched);
+        QCOMPARE(m->Timer1->interval(), h.options.timer1Interval);
+        QTRY_COMPARE(m->StartPictureWanted, 0);
+        QCOMPARE(m->Image1->picture(), startPicture(h, m->Image1->size()));
+
         clickOrbit(m);
         QVERIFY(!m->IdleBatched);
         QCOMPARE(m->Timer1->interval(), h.options.timer1Interval);

@@ -194,6 +194,28 @@ private slots:
     }
 
     // Every kind written from the slots and parsed back gives the same slots.
+    // The one-pass integer reader agrees with reading the field and then its number.
+    void integerFieldsReadInOnePass_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        for (const char* t : {"[12][3]", "[-5]", "[][4]", "[-]", "[ 7 ]", "[+3]", "[123456789]", "[1234567890]",
+                              "[2147483647]", "[2147483648]", "[-2147483648]", "[-2147483649]", "[12a]", "[12", "none",
+                              "[0000000012]", "x[5]", "[\xFF]", "[9]]", "[[8]"})
+            QTest::newRow(t) << QByteArray(t);
+    }
+    void integerFieldsReadInOnePass()
+    {
+        QFETCH(QByteArray, text);
+        for (int start : {0, 1, 2}) {
+            int viewPos = start, onePassPos = start;
+            const std::optional<int> expected = records::fieldToInt(records::nextRecordFieldView(text, viewPos));
+            QByteArrayView field;
+            QCOMPARE(records::nextIntField(text, onePassPos, field), expected);
+            QCOMPARE(onePassPos, viewPos);
+            if (!expected) QCOMPARE(field.toByteArray(), records::nextRecordFieldView(text, start).toByteArray());
+        }
+    }
+
     void rewriteThenParse_data()
     {
         QTest::addColumn<QString>("kind");

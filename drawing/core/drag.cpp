@@ -59,8 +59,12 @@ Step dragRecord(QByteArray& list, RecordCut& cut, int n, ShapeSlots& s, const Dr
                 int& textAnchorX, int& textAnchorY)
 {
     Step step;
+    // The record is rewritten where it stands: cutting the list in two and joining it again
+    // would copy all of a large drawing at every mouse step.
+    int start = 0, length = 0;
+    if (!records::locateRecord(list, n, start, length)) return step;
     RecordCut found;
-    if (!records::cutRecord(list, n, found)) return step;
+    found.RecordText = list.mid(start, length);
     found.FieldPos = 0;
     records::nextRecordField(found.RecordText, found);
     if (found.RecordField == drawinglist::emptyDrawing()) return step;
@@ -74,7 +78,8 @@ Step dragRecord(QByteArray& list, RecordCut& cut, int n, ShapeSlots& s, const Dr
     }
     moveSlots(changed, c, x, y, textAnchorX, textAnchorY);
     s = changed;
-    records::rewriteShapeRecord(list, cut, n, s);
+    cut.RecordText = records::shapeRecordLine(n, s);
+    list.replace(start, length + 2, cut.RecordText);
     step.outcome = StepOutcome::Moved;
     return step;
 }

@@ -31,8 +31,9 @@ struct Step {
     QString error;  // with ParseError
 };
 
-// The whole step on record n of `list`: cut, parse into the slots, change, rewrite. The list
-// is left as it was unless the record was moved.
+// The whole step on record n of `list`: read, parse into the slots, change, rewrite in place.
+// The cut holds the record's text alone, without the rest of the list. The list is left as it
+// was unless the record was moved.
 Step dragRecord(QByteArray& list, RecordCut& cut, int n, ShapeSlots& s, const DragContext& c, int x, int y,
                 int& textAnchorX, int& textAnchorY);
 

@@ -99,15 +99,24 @@ const QString& ShapeSlots::text(int i) const { return const_cast<ShapeSlots*>(th
 namespace records {
 using namespace drawinglist;
 
-bool cutRecord(const QByteArray& list, int n, RecordCut& cut)
+bool locateRecord(const QByteArray& list, int n, int& start, int& length)
 {
     const int p = findRecord(list, n);
     if (p < 0) return false;
     const int e = int(list.indexOf(lineBreak(), p));
     if (e < 0) return false;
+    start = p;
+    length = e - p;
+    return true;
+}
+
+bool cutRecord(const QByteArray& list, int n, RecordCut& cut)
+{
+    int p = 0, length = 0;
+    if (!locateRecord(list, n, p, length)) return false;
     cut.RecordPrefix = list.left(p);
-    cut.RecordText = list.mid(p, e - p);
-    cut.RecordSuffix = list.mid(e + 2);
+    cut.RecordText = list.mid(p, length);
+    cut.RecordSuffix = list.mid(p + length + 2);
     return true;
 }
 
@@ -120,28 +129,69 @@ void setField(QByteArray& field, const char* bytes, qsizetype n)
 }
 }  // namespace
 
-void nextRecordField(const QByteArray& text, int& fieldPos, QByteArray& field)
+namespace {
+// The next c at or after `from`: fields are a few bytes long, so a short walk finds it before
+// a library search would have started.
+qsizetype findByte(const char* data, qsizetype size, qsizetype from, char c)
 {
+    const qsizetype near = std::min(size, from + 16);
+    for (qsizetype i = from; i < near; ++i)
+        if (data[i] == c) return i;
+    if (near >= size) return -1;
+    const void* hit = std::memchr(data + near, c, size_t(size - near));
+    return hit ? static_cast<const char*>(hit) - data : -1;
+}
+}  // namespace
+
+QByteArrayView nextRecordFieldView(const QByteArray& text, int& fieldPos)
+{
+    static const char none = '\xFF', zero = '0';
+    const char* data = text.constData();
+    const qsizetype size = text.size();
     // fieldPos is 1-based, so searching from the 0-based index fieldPos starts one byte after it.
-    const int open = int(text.indexOf('[', qMax(0, fieldPos)));
+    const qsizetype open = findByte(data, size, qMax(0, fieldPos), '[');
     if (open < 0) {
-        setField(field, "\xFF", 1);
         fieldPos = 0;
-        return;
+        return QByteArrayView(&none, 1);
     }
-    fieldPos = open + 1;
-    const int close = int(text.indexOf(']', open));
-    if (close < 0) {
-        setField(field, "\xFF", 1);
-        return;
-    }
-    if (close == open + 1) setField(field, "0", 1);
-    else setField(field, text.constData() + open + 1, close - open - 1);
+    fieldPos = int(open + 1);
+    const qsizetype close = findByte(data, size, open, ']');
+    if (close < 0) return QByteArrayView(&none, 1);
+    if (close == open + 1) return QByteArrayView(&zero, 1);
+    return QByteArrayView(data + open + 1, close - open - 1);
 }
 
-std::optional<int> fieldToInt(const QByteArray& field)
+std::optional<int> nextIntField(const QByteArray& text, int& fieldPos, QByteArrayView& field)
 {
-    if (field == emptyDrawing()) return 0;
+    const char* data = text.constData();
+    const qsizetype size = text.size();
+    const qsizetype open = findByte(data, size, qMax(0, fieldPos), '[');
+    if (open >= 0) {
+        qsizetype k = open + 1;
+        const bool negative = k < size && data[k] == '-';
+        if (negative) ++k;
+        const qsizetype first = k;
+        long long v = 0;
+        // Nine digits at most: no overflow to check.
+        while (k < size && k - first < 9 && data[k] >= '0' && data[k] <= '9') v = v * 10 + (data[k++] - '0');
+        if (k > first && k < size && data[k] == ']') {
+            fieldPos = int(open + 1);
+            return int(negative ? -v : v);
+        }
+    }
+    field = nextRecordFieldView(text, fieldPos);
+    return fieldToInt(field);
+}
+
+void nextRecordField(const QByteArray& text, int& fieldPos, QByteArray& field)
+{
+    const QByteArrayView v = nextRecordFieldView(text, fieldPos);
+    setField(field, v.data(), v.size());
+}
+
+std::optional<int> fieldToInt(QByteArrayView field)
+{
+    if (field.size() == 1 && field[0] == '\xFF') return 0;  // no field: the list has ended
     // Read in place, blanks around the number skipped as trimmed() would.
     const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
     const char* p = field.constData();
@@ -281,9 +331,14 @@ std::optional<QString> parseShapeFields(const QByteArray& text, RecordCut& cut, 
     return std::nullopt;
 }
 
+QByteArray shapeRecordLine(int n, const ShapeSlots& s)
+{
+    return recordText(n, s.SelectedShapeKind, s, s.ShapePenColor, s.ShapeFillColor) + lineBreak();
+}
+
 void rewriteShapeRecord(QByteArray& list, RecordCut& cut, int n, const ShapeSlots& s)
 {
-    cut.RecordText = recordText(n, s.SelectedShapeKind, s, s.ShapePenColor, s.ShapeFillColor) + lineBreak();
+    cut.RecordText = shapeRecordLine(n, s);
     list = cut.RecordPrefix + cut.RecordText + cut.RecordSuffix;
 }
 

@@ -110,14 +110,22 @@ AppendOutcome appendShapeRecord(QByteArray& list, int& count, ShapeSlots& s, Mea
 // Cuts record n out of `list` into prefix, text and suffix; false (cut unchanged) when its
 // marker or its CR LF is missing.
 bool cutRecord(const QByteArray& list, int n, RecordCut& cut);
+// Where record n stands in `list`: its start and its length without the CR LF; false when
+// its marker or its CR LF is missing.
+bool locateRecord(const QByteArray& list, int n, int& start, int& length);
 
 // Reads the field after `fieldPos` (1-based "[" position of the field read last) of `text`:
 // the bytes between the next "[" and "]", "0" when empty, the byte 0xFF when none is left.
 void nextRecordField(const QByteArray& text, int& fieldPos, QByteArray& field);
+// The same field as a view into `text` (or onto constant "0" / 0xFF bytes), copying nothing.
+QByteArrayView nextRecordFieldView(const QByteArray& text, int& fieldPos);
 inline void nextRecordField(const QByteArray& text, RecordCut& cut) { nextRecordField(text, cut.FieldPos, cut.RecordField); }
 
 // A field read as an integer: missing (0xFF) reads as 0; nullopt when it is not a number.
-std::optional<int> fieldToInt(const QByteArray& field);
+std::optional<int> fieldToInt(QByteArrayView field);
+// The next field read as an integer, as nextRecordFieldView and fieldToInt would read it, in
+// one pass over the usual "[digits]". `field` gets the field where it is not a number.
+std::optional<int> nextIntField(const QByteArray& text, int& fieldPos, QByteArrayView& field);
 // A field read as a string field: missing reads as "0".
 QString fieldToText(const QByteArray& field);
 // "'abc' is not a valid integer value"
@@ -139,6 +147,8 @@ std::optional<QString> parseShapeFields(const QByteArray& text, RecordCut& cut, 
 
 // Rebuilds record n from the slots between the prefix and suffix of a cut of record n.
 void rewriteShapeRecord(QByteArray& list, RecordCut& cut, int n, const ShapeSlots& s);
+// Record n as written from the slots, with its CR LF.
+QByteArray shapeRecordLine(int n, const ShapeSlots& s);
 
 // Erases record n: cut, renumber the records after it, drop anything after the end marker.
 // False (list unchanged) when the record cannot be found.
