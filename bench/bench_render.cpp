@@ -142,6 +142,11 @@ void DistinctHyperbolas(benchmark::State& state)
     m->ShapeCount = n;
     m->SelectedShape = 0;
     m->Curves.clear();
+    // The curves are worked out once, before the clock runs (FirstRedraw measures that): a
+    // single timed redraw of a large drawing would otherwise carry them all, where a small
+    // one spreads them over thousands of redraws.
+    clearCanvas(m);
+    m->RedrawAllShapes();
     for (auto _ : state) {
         clearCanvas(m);
         m->RedrawAllShapes();
@@ -153,7 +158,7 @@ void DistinctHyperbolas(benchmark::State& state)
     state.counters["curve_cache_MiB"] = double(m->Curves.bytes()) / (1 << 20);
     limit(state, "per shape: at most 1.15 x the figure with 100");
 }
-BENCHMARK(DistinctHyperbolas)->Arg(100)->Arg(512)->Arg(513)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(DistinctHyperbolas)->Arg(100)->Arg(512)->Arg(513)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The first redraw of a drawing, before its conic curves have been worked out.
 void FirstRedraw(benchmark::State& state)

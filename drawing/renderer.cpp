@@ -92,15 +92,19 @@ public:
         reinterpret_cast<QRgb*>(bits_ + y * stride_)[x] = rgb_;
     }
 
-    // Sets centre + (sa a, sb b) for every offset (a, b), or centre + (sa b, sb a) swapped.
-    void plotAll(const rendermath::Offsets& offsets, int cx, int cy, bool swap, int sa, int sb)
+    // Sets centre + (sa a, sb b) for every offset (a, b) of the curve, or centre + (sa b, sb a) swapped.
+    void plotAll(const rendermath::CurveCode& curve, int cx, int cy, bool swap, int sa, int sb)
     {
         if (!bits_) return;
         const unsigned w = unsigned(w_), h = unsigned(h_);
-        for (const rendermath::Offset& o : offsets) {
-            const int x = cx + sa * (swap ? o.b : o.a), y = cy + sb * (swap ? o.a : o.b);
-            if (unsigned(x) < w && unsigned(y) < h) reinterpret_cast<QRgb*>(bits_ + y * stride_)[x] = rgb_;
-        }
+        uchar* const bits = bits_;
+        const qsizetype stride = stride_;
+        const QRgb rgb = rgb_;
+        const auto set = [&](int x, int y) {
+            if (unsigned(x) < w && unsigned(y) < h) reinterpret_cast<QRgb*>(bits + y * stride)[x] = rgb;
+        };
+        if (swap) curve.place<true>(cx, cy, sa, sb, set);
+        else curve.place<false>(cx, cy, sa, sb, set);
     }
 
 private:
@@ -116,7 +120,7 @@ template <class Cached, class Samples, class Plot, class PlotAll>
 void plotConic(const Canvas& c, const ShapeSlots& s, Cached&& cached, Samples&& samples, Plot&& plot, PlotAll&& plotAll)
 {
     const bool covered = rendermath::CurveCache::covers(s.ShapeX1, s.ShapeY1, c.width(), c.height());
-    if (const rendermath::Offsets* curve = covered ? cached() : nullptr) plotAll(*curve);
+    if (const rendermath::CurveCode* curve = covered ? cached() : nullptr) plotAll(*curve);
     else samples(plot);
 }
 
@@ -510,7 +514,7 @@ void TMainCalc1::DrawHyperbolaShape()
     plotConic(
         c, s, [&] { return Curves.hyperbola(s.ShapeP1, s.ShapeP2); },
         [&](auto&& f) { rendermath::hyperbolaSamples(s.ShapeP1, s.ShapeP2, f); }, plot,
-        [&](const rendermath::Offsets& o) { dots.plotAll(o, s.ShapeX1, s.ShapeY1, !alongX, 1, -1); });
+        [&](const rendermath::CurveCode& o) { dots.plotAll(o, s.ShapeX1, s.ShapeY1, !alongX, 1, -1); });
     const double k = 160 * b / a;
     const double x1 = s.ShapeX1, y1 = s.ShapeY1;
     const auto asymptote = [&](double dx1, double dy1, double dx2, double dy2) {
@@ -549,7 +553,7 @@ void TMainCalc1::DrawEquilateralHyperbolaShape()
     plotConic(
         c, s, [&] { return Curves.equilateral(s.ShapeP1, s.ShapeY1); },
         [&](auto&& f) { rendermath::equilateralSamples(s.ShapeP1, s.ShapeY1, f); }, plot,
-        [&](const rendermath::Offsets& o) {
+        [&](const rendermath::CurveCode& o) {
             dots.plotAll(o, s.ShapeX1, s.ShapeY1, false, firstThird ? 1 : -1, -1);
             dots.plotAll(o, s.ShapeX1, s.ShapeY1, false, firstThird ? -1 : 1, 1);
         });

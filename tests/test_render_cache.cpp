@@ -59,6 +59,9 @@ private slots:
         m = h->start();
     }
 
+    // A test that stops early leaves no small budget behind.
+    void cleanup() { m->Curves = rendermath::CurveCache(); }
+
     void lruEvictsTheLeastRecentlyUsed()
     {
         LruCache<int, int> cache(30);
@@ -111,17 +114,130 @@ private slots:
             for (int x = 0; x < 320; ++x) red += fromRgb(ample.pixel(x, y)) == kRed;
         QVERIFY(red > 1000);
         // A budget of a few curves: most are plotted from their samples, in every redraw.
-        m->Curves = rendermath::CurveCache(64 * 1024);
+        m->Curves = rendermath::CurveCache(16 * 1024);
         const QImage first = redraw(list, 40);
         const size_t kept = m->Curves.curves();
         QVERIFY(kept > 0);
         QVERIFY(kept < 40);
-        QVERIFY(m->Curves.bytes() <= 64 * 1024);
+        QVERIFY(m->Curves.bytes() <= 16 * 1024);
         QCOMPARE(first, ample);
         const QImage again = redraw(list, 40);
         QCOMPARE(again, ample);
         QCOMPARE(m->Curves.curves(), kept);  // the same curves stay, none thrown out
         m->Curves = rendermath::CurveCache();
+    }
+
+    void keptCurvesPlotTheirSamples_data()
+    {
+        QTest::addColumn<bool>("equi");
+        QTest::addColumn<int>("x1");
+        QTest::addColumn<int>("y1");
+        QTest::addColumn<int>("p1");
+        QTest::addColumn<int>("p2");
+        QTest::addColumn<int>("p6");
+        QTest::newRow("small") << false << 160 << 160 << 1 << 1 << 1;
+        QTest::newRow("small along y") << false << 160 << 160 << 10 << 1 << 0;
+        QTest::newRow("large") << false << 160 << 160 << 1000 << 1000 << 1;
+        QTest::newRow("off-centre") << false << 25 << 290 << 150 << 300 << 0;
+        QTest::newRow("negative fields") << false << 200 << 100 << -150 << 75 << 1;
+        QTest::newRow("edge of reach, top right") << false << 320 << 0 << 10 << 500 << 1;
+        QTest::newRow("edge of reach, bottom left") << false << 0 << 320 << 20 << 300 << 0;
+        QTest::newRow("equilateral") << true << 160 << 160 << 50 << 0 << 0;
+        QTest::newRow("equilateral small") << true << 160 << 160 << 1 << 0 << 1;
+        QTest::newRow("equilateral large") << true << 160 << 200 << 3000 << 0 << 0;
+        QTest::newRow("equilateral negative") << true << 100 << 250 << -30 << 0 << 0;
+        QTest::newRow("equilateral high centre") << true << 200 << 40 << 50 << 0 << 1;
+        QTest::newRow("equilateral edge of reach") << true << 320 << 320 << 200 << 0 << 1;
+        QTest::newRow("equilateral corner") << true << 0 << 0 << 100 << 0 << 1;
+    }
+    void keptCurvesPlotTheirSamples()
+    {
+        QFETCH(bool, equi);
+        QFETCH(int, x1);
+        QFETCH(int, y1);
+        QFETCH(int, p1);
+        QFETCH(int, p2);
+        QFETCH(int, p6);
+        constexpr TColor kBlue = 0xFF0000;
+        // A first curve with no pixel within reach takes the whole of a tiny budget, so the
+        // second one is plotted from its samples; with the usual budget both are kept.
+        ShapeSlots first;
+        first.ShapeX1 = 300, first.ShapeY1 = 300, first.ShapeP1 = 100000, first.ShapeP2 = 0, first.ShapeP6 = 1;
+        ShapeSlots s;
+        s.ShapeX1 = x1, s.ShapeY1 = y1, s.ShapeP1 = p1, s.ShapeP2 = p2, s.ShapeP6 = p6;
+        const QByteArray list = records::recordText(1, shapekind::Hyper, first, kBlue, kBack) + "\r\n" +
+                                records::recordText(2, equi ? shapekind::Hyper1 : shapekind::Hyper, s, kRed, kBack) +
+                                "\r\n" + kEnd;
+        m->Curves = rendermath::CurveCache(1);
+        const QImage sampled = redraw(list, 2);
+        QCOMPARE(m->Curves.curves(), size_t(1));
+        m->Curves = rendermath::CurveCache();
+        const QImage kept = redraw(list, 2);
+        QCOMPARE(m->Curves.curves(), size_t(2));
+        QCOMPARE(kept, sampled);
+        // Every sample on the canvas is there, but where the centre's dot covers it.
+        int on = 0, missing = 0;
+        const auto check = [&](double dx, double dy) {
+            const auto ox = rendermath::pixelOf(dx), oy = rendermath::pixelOf(dy);
+            if (!ox || !oy) return;
+            const int x = x1 + *ox, y = y1 + *oy;
+            if (x < 0 || y < 0 || x >= 320 || y >= 320 || (std::abs(*ox) <= 2 && std::abs(*oy) <= 2)) return;
+            ++on;
+            missing += fromRgb(kept.pixel(x, y)) != kRed;
+        };
+        if (equi) {
+            for (double d = 0.25; d < 160; d += rendermath::equilateralStep(y1, d)) {
+                const double g = 10.0 * p1 / d;
+                check(p6 ? -d : d, -g);
+                check(p6 ? d : -d, g);
+            }
+        } else {
+            for (double t = 0; t < 360; t += 0.025) {
+                const double X = 10 * (p1 / 100.0) / std::cos(t), Y = 10 * (p2 / 100.0) * (std::sin(t) / std::cos(t));
+                if (p6 == 1) check(X, -Y);
+                else check(Y, -X);
+            }
+        }
+        QVERIFY(on > 20);
+        QCOMPARE(missing, 0);
+        m->Curves = rendermath::CurveCache();
+    }
+
+    void curveCodeKeepsAnyWalk_data()
+    {
+        QTest::addColumn<QList<QPoint>>("walk");
+        QTest::newRow("unit steps") << QList<QPoint>{{5, 0}, {5, 1}, {6, 2}, {7, 2}, {8, 3}};
+        QTest::newRow("longest nibbles and beyond") << QList<QPoint>{{0, 0}, {15, 15}, {31, 30}, {31, 46}, {48, 46}};
+        QTest::newRow("steps back") << QList<QPoint>{{10, 10}, {9, 10}, {9, 9}, {12, 4}, {12, 4}};
+        QTest::newRow("far apart") << QList<QPoint>{{-32768, 32767}, {32767, -32768}, {0, 0}, {-320, 320}};
+        QTest::newRow("one pixel") << QList<QPoint>{{-3, 7}};
+    }
+    void curveCodeKeepsAnyWalk()
+    {
+        // Written in the runs of every sign, each walk reads back pixel for pixel, in order.
+        QFETCH(QList<QPoint>, walk);
+        rendermath::CurveCode::Writer writer;
+        QList<QPoint> expected;
+        for (const int sa : {1, -1})
+            for (const int sb : {1, -1})
+                for (const QPoint& p : walk) {
+                    writer.add(p.x(), p.y(), sa, sb);
+                    expected.append(p);
+                }
+        const rendermath::CurveCode code = writer.finish();
+        QList<QPoint> read;
+        code.forEach([&](int a, int b) { read.append(QPoint(a, b)); });
+        QCOMPARE(read, expected);
+        QCOMPARE(code.pixels(), size_t(expected.size()));
+        // Placed and swapped, the same walk lands where the offsets say.
+        QList<QPoint> placed;
+        code.place<true>(100, 50, -1, 1, [&](int x, int y) { placed.append(QPoint(x, y)); });
+        QCOMPARE(placed.size(), expected.size());
+        for (int i = 0; i < placed.size(); ++i)
+            QCOMPARE(placed[i], QPoint(100 - expected[i].y(), 50 + expected[i].x()));
+        // The writer starts afresh.
+        writer.add(1, 2, 1, 1);
+        QCOMPARE(writer.finish().pixels(), size_t(1));
     }
 
     void farCentreDrawsEverySample()

@@ -123,10 +123,9 @@ private slots:
         // The remembered offsets are exactly the distinct truncated samples within reach of the
         // canvas, negative ones included.
         constexpr int reach = rendermath::CurveCache::kReach;
-        const auto asSet = [](const rendermath::Offsets* o) {
+        const auto asSet = [](const rendermath::CurveCode* o) {
             QSet<QPair<int, int>> set;
-            if (o)
-                for (const auto& p : *o) set.insert({p.a, p.b});
+            if (o) o->forEach([&](int a, int b) { set.insert({a, b}); });
             return set;
         };
         const auto within = [&](int x, int y) { return std::abs(x) <= reach && std::abs(y) <= reach; };
@@ -139,7 +138,7 @@ private slots:
                 if (x && y && within(*x, *y)) sampled.insert({*x, *y});
             }
             QCOMPARE(asSet(cache.hyperbola(p1, p2)), sampled);
-            QCOMPARE(cache.hyperbola(p1, p2)->size(), size_t(sampled.size()));
+            QCOMPARE(cache.hyperbola(p1, p2)->pixels(), size_t(sampled.size()));
         }
         for (const auto& [p1, y] : QList<QPair<int, int>>{{50, 160}, {-30, 40}, {50, 250}}) {
             QSet<QPair<int, int>> sampled;

@@ -1,6 +1,7 @@
 #include "drawing/core/render_math.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace rendermath {
@@ -73,44 +74,95 @@ const HyperbolaTable& HyperbolaTable::get()
     return table;
 }
 
+void CurveCode::Writer::add(int a, int b, int sa, int sb)
+{
+    ++pixels_;
+    const auto put16 = [this](int v) {
+        const std::int16_t w = std::int16_t(v);
+        const auto* p = reinterpret_cast<const std::uint8_t*>(&w);
+        code_.insert(code_.end(), p, p + 2);
+    };
+    if (code_.empty() || sa != sa_ || sb != sb_) {
+        run_ = code_.size();
+        code_.push_back(std::uint8_t((sa < 0 ? 1 : 0) | (sb < 0 ? 2 : 0)));
+        code_.insert(code_.end(), 4, 0);  // the length of the steps, set as they come
+        put16(a);
+        put16(b);
+    } else {
+        const long long da = (long long)sa * ((long long)a - a_), db = (long long)sb * ((long long)b - b_);
+        if (da >= 0 && da <= 15 && db >= 0 && db <= 15 && (da | db) != 0) {
+            code_.push_back(std::uint8_t(da << 4 | db));
+        } else {
+            code_.push_back(0);
+            put16(a);
+            put16(b);
+        }
+        const std::uint32_t steps = std::uint32_t(code_.size() - run_ - kRunHeader);
+        std::memcpy(code_.data() + run_ + 1, &steps, 4);
+    }
+    a_ = a, b_ = b, sa_ = sa, sb_ = sb;
+}
+
+CurveCode CurveCode::Writer::finish()
+{
+    CurveCode c;
+    c.code_.assign(code_.begin(), code_.end());  // exactly as long as it needs
+    c.pixels_ = pixels_;
+    code_.clear();
+    pixels_ = 0;
+    return c;
+}
+
 namespace {
 std::uint64_t pack(int a, int b) { return (std::uint64_t(std::uint32_t(a)) << 32) | std::uint32_t(b); }
 
-// The offsets of the samples within reach, each once, in the order the samples reach them.
-// A bitmap of the reach tells the offsets seen, so no sorting is needed.
+// The offsets of the samples within reach, each once, as a walk along the curve: a bitmap of
+// each quadrant, laid out by |a| and then by |b| (or by reach - |b| for a curve whose |b| falls
+// as |a| grows), is marked by the samples and read in order, so no sorting is needed.
 template <class Samples>
-Offsets distinctOffsets(Samples&& samples)
+CurveCode walkOf(Samples&& samples, bool falling)
 {
-    constexpr int side = 2 * CurveCache::kReach + 1;
-    thread_local std::vector<std::uint64_t> seen(size_t(side) * side / 64 + 1, 0);
-    Offsets out;
-    samples([&out](int a, int b) {
-        if (std::abs(a) > CurveCache::kReach || std::abs(b) > CurveCache::kReach) return;
-        const size_t bit = size_t(a + CurveCache::kReach) * side + size_t(b + CurveCache::kReach);
-        std::uint64_t& word = seen[bit / 64];
-        const std::uint64_t mask = std::uint64_t(1) << (bit % 64);
-        if (word & mask) return;
-        word |= mask;
-        out.push_back(Offset{std::int16_t(a), std::int16_t(b)});
+    constexpr int reach = CurveCache::kReach, side = reach + 1;
+    constexpr std::size_t quadrant = std::size_t(side) * side;
+    constexpr std::size_t words = 4 * quadrant / 64 + 1;
+    // Reached once: the samples' loop then works on a plain pointer.
+    thread_local std::vector<std::uint64_t> seenBits(words, 0);
+    thread_local CurveCode::Writer scratch;
+    std::uint64_t* const seen = seenBits.data();
+    CurveCode::Writer& writer = scratch;
+    samples([seen, falling](int a, int b) {
+        const int u = std::abs(a), v = std::abs(b);
+        if (u > reach || v > reach) return;
+        const std::size_t bit = (std::size_t(a < 0) | std::size_t(b < 0) << 1) * quadrant + std::size_t(u) * side +
+                                std::size_t(falling ? reach - v : v);
+        seen[bit / 64] |= std::uint64_t(1) << (bit % 64);
     });
-    for (const Offset& o : out) {
-        const size_t bit = size_t(o.a + CurveCache::kReach) * side + size_t(o.b + CurveCache::kReach);
-        seen[bit / 64] = 0;
+    for (std::size_t word = 0; word < words; ++word) {
+        for (std::uint64_t bits = seen[word]; bits; bits &= bits - 1) {
+            const std::size_t bit = word * 64 + std::size_t(std::countr_zero(bits));
+            const std::size_t q = bit / quadrant, rest = bit % quadrant;
+            const int u = int(rest / side), v = falling ? reach - int(rest % side) : int(rest % side);
+            const int sa = (q & 1) ? -1 : 1, sb = (q & 2) ? -1 : 1;
+            writer.add(sa * u, sb * v, sa, falling ? -sb : sb);
+        }
+        seen[word] = 0;
     }
-    out.shrink_to_fit();
-    return out;
+    return writer.finish();
 }
 
-std::size_t costOf(const Offsets& o) { return o.capacity() * sizeof(Offset) + 64; }
+// What a kept curve costs: its code, and its places in the cache's list and index with the
+// allocator's headers.
+constexpr std::size_t kEntryCost = 192;
+std::size_t costOf(const CurveCode& c) { return c.bytes() + kEntryCost; }
 
-template <class Cache, class Make>
-const Offsets* findOrMake(Cache& cache, std::uint64_t key, Make&& make)
+template <class Cache, class Key, class Make>
+const CurveCode* findOrMake(Cache& cache, const Key& key, Make&& make)
 {
-    if (const Offsets* o = cache.find(key)) return o;
+    if (const CurveCode* c = cache.find(key)) return c;
     if (!cache.admits()) return nullptr;
-    Offsets o = make();
-    const std::size_t cost = costOf(o);
-    return cache.insert(key, std::move(o), cost);
+    CurveCode c = make();
+    const std::size_t cost = costOf(c);
+    return cache.insert(key, std::move(c), cost);
 }
 }  // namespace
 
@@ -119,19 +171,21 @@ bool CurveCache::covers(int cx, int cy, int width, int height)
     return cx >= width - kReach && cx <= kReach && cy >= height - kReach && cy <= kReach;
 }
 
-const Offsets* CurveCache::hyperbola(int p1, int p2)
+const CurveCode* CurveCache::hyperbola(int p1, int p2)
 {
-    return findOrMake(hyperbolas_, pack(p1, p2), [&] {
-        return distinctOffsets([&](auto&& f) { hyperbolaSamples(p1, p2, f); });
+    // |b| grows with |a| along every branch.
+    return findOrMake(curves_, Key{pack(p1, p2), false}, [&] {
+        return walkOf([&](auto&& f) { hyperbolaSamples(p1, p2, f); }, false);
     });
 }
 
-const Offsets* CurveCache::equilateral(int p1, int centreY)
+const CurveCode* CurveCache::equilateral(int p1, int centreY)
 {
-    // The steps depend on the centre's row only through the distance the step rule uses.
+    // The steps depend on the centre's row only through the distance the step rule uses;
+    // |b| falls as |a| grows.
     const int far = int(std::clamp(std::max(double(centreY), 320.0 - centreY), 160.0, 480.0));
-    return findOrMake(equilaterals_, pack(p1, far), [&] {
-        return distinctOffsets([&](auto&& f) { equilateralSamples(p1, far, f); });
+    return findOrMake(curves_, Key{pack(p1, far), true}, [&] {
+        return walkOf([&](auto&& f) { equilateralSamples(p1, far, f); }, true);
     });
 }
 

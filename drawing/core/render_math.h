@@ -3,8 +3,8 @@
 // conversion of plotted values to pixels, and the steps of the conic plotters.
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/lru.h"
@@ -77,18 +77,104 @@ void equilateralSamples(int p1, int centreY, F&& f)
     }
 }
 
-// A curve's pixels as offsets from its centre, each listed once however many samples reach it.
-// Two bytes hold each coordinate.
-struct Offset {
-    std::int16_t a, b;
+// A curve's pixels as offsets (a, b) from its centre, each once, in about a byte a pixel: the
+// offsets of a quadrant are walked in order of |a| and then of |b| (rising or falling with |a|,
+// as the curve runs), so a step to the next pixel mostly fits in two nibbles, the high one
+// adding to |a| and the low one moving |b|. A zero byte is followed by a pixel in full, for the
+// rare step that does not fit.
+class CurveCode {
+public:
+    // Calls f(a, b) for every pixel of the curve.
+    template <class F>
+    void forEach(F&& f) const
+    {
+        place<false>(0, 0, 1, 1, f);
+    }
+    // Calls f(x, y) for every pixel of the curve placed at (cx, cy): x = cx + sx a, y = cy + sy b,
+    // or x = cx + sx b, y = cy + sy a when Swap. The places are followed step by step, so the
+    // plotters need no arithmetic of their own.
+    template <bool Swap, class F>
+    void place(int cx, int cy, int sx, int sy, F&& f) const
+    {
+        const std::uint8_t* p = code_.data();
+        const std::uint8_t* const end = p + code_.size();
+        while (p < end) {
+            const int sa = (*p & 1) ? -1 : 1, sb = (*p & 2) ? -1 : 1;
+            // How far x and y move for a unit of the high and the low nibble.
+            const int xh = Swap ? 0 : sx * sa, xl = Swap ? sx * sb : 0;
+            const int yh = Swap ? sy * sa : 0, yl = Swap ? 0 : sy * sb;
+            const std::uint8_t* const stop = p + kRunHeader + read32(p + 1);
+            int x, y;
+            at<Swap>(p + 5, cx, cy, sx, sy, x, y);
+            p += kRunHeader;
+            f(x, y);
+            while (p < stop) {
+                const unsigned v = *p++;
+                if (v) {
+                    const int h = int(v >> 4), l = int(v & 15);
+                    x += xh * h + xl * l;
+                    y += yh * h + yl * l;
+                } else {
+                    at<Swap>(p, cx, cy, sx, sy, x, y);
+                    p += 4;
+                }
+                f(x, y);
+            }
+        }
+    }
+    std::size_t pixels() const { return pixels_; }
+    // Memory held for the code.
+    std::size_t bytes() const { return code_.capacity(); }
+
+    // Writes a curve pixel by pixel. Pixels of one run share the signs of their steps; any
+    // order of pixels is written correctly, the walk order only makes it short.
+    class Writer {
+    public:
+        // Adds the pixel (a, b), each within the range of 16 bits, to the run whose steps move
+        // a by sa and b by sb (each 1 or -1).
+        void add(int a, int b, int sa, int sb);
+        // The code of the pixels added; the writer is empty again.
+        CurveCode finish();
+
+    private:
+        std::vector<std::uint8_t> code_;
+        std::size_t run_ = 0;
+        int a_ = 0, b_ = 0, sa_ = 0, sb_ = 0;
+        std::uint32_t pixels_ = 0;
+    };
+
+private:
+    // A run starts with its signs, the length of its steps in bytes and its first pixel.
+    static constexpr std::size_t kRunHeader = 9;
+    // A pixel written in full, placed.
+    template <bool Swap>
+    static void at(const std::uint8_t* p, int cx, int cy, int sx, int sy, int& x, int& y)
+    {
+        const int a = read16(p), b = read16(p + 2);
+        x = cx + sx * (Swap ? b : a);
+        y = cy + sy * (Swap ? a : b);
+    }
+    static int read16(const std::uint8_t* p)
+    {
+        std::int16_t v;
+        std::memcpy(&v, p, 2);
+        return v;
+    }
+    static std::uint32_t read32(const std::uint8_t* p)
+    {
+        std::uint32_t v;
+        std::memcpy(&v, p, 4);
+        return v;
+    }
+    std::vector<std::uint8_t> code_;
+    std::uint32_t pixels_ = 0;
 };
-using Offsets = std::vector<Offset>;
 
 // The conic curves sample thousands of points, but their pixels depend only on a few record
 // fields, not on where the curve sits: a drag that redraws the list on every mouse move works
-// each curve out once. The cache keeps the curves used most recently within a memory budget;
-// a redraw that needs more curves than the budget holds keeps the ones it has and plots the
-// rest from their samples, so the cost grows with the drawing and has no cliff.
+// each curve out once. The cache keeps the curves used most recently within one memory budget
+// for both kinds; a redraw that needs more curves than the budget holds keeps the ones it has
+// and plots the rest from their samples, so the cost grows with the drawing and has no cliff.
 class CurveCache {
 public:
     // Offsets are kept within this of the centre: all a canvas of that size shows of a
@@ -98,28 +184,32 @@ public:
     // kReach, either way, then lands off the canvas from this centre.
     static bool covers(int cx, int cy, int width, int height);
 
-    explicit CurveCache(std::size_t budgetBytes = 24u << 20) : hyperbolas_(budgetBytes / 2), equilaterals_(budgetBytes / 2) {}
+    explicit CurveCache(std::size_t budgetBytes = 24u << 20) : curves_(budgetBytes) {}
 
     // Marks the start of a redraw: the curves it uses stay while it runs.
-    void beginPass()
-    {
-        hyperbolas_.beginPass();
-        equilaterals_.beginPass();
-    }
-    // The curve's offsets, worked out now when missing; nullptr when the budget is spent on
+    void beginPass() { curves_.beginPass(); }
+    // The curve's pixels, worked out now when missing; nullptr when the budget is spent on
     // curves this redraw has already used (the caller then plots the samples itself).
-    const Offsets* hyperbola(int p1, int p2);
-    const Offsets* equilateral(int p1, int centreY);
-    void clear()
-    {
-        hyperbolas_.clear();
-        equilaterals_.clear();
-    }
-    std::size_t bytes() const { return hyperbolas_.bytes() + equilaterals_.bytes(); }
-    std::size_t curves() const { return hyperbolas_.size() + equilaterals_.size(); }
+    const CurveCode* hyperbola(int p1, int p2);
+    const CurveCode* equilateral(int p1, int centreY);
+    void clear() { curves_.clear(); }
+    // Memory the kept curves hold, their bookkeeping included.
+    std::size_t bytes() const { return curves_.bytes(); }
+    std::size_t curves() const { return curves_.size(); }
 
 private:
-    LruCache<std::uint64_t, Offsets> hyperbolas_, equilaterals_;
+    struct Key {
+        std::uint64_t fields;
+        bool equilateral;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const noexcept
+        {
+            return std::hash<std::uint64_t>()(k.fields * 2 + k.equilateral);
+        }
+    };
+    LruCache<Key, CurveCode, KeyHash> curves_;
 };
 
 }  // namespace rendermath
