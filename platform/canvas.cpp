@@ -545,6 +545,29 @@ const EllipseStamp& ellipseStamp(int w, int h)  // w, h: the inclusive box's ext
     }
     return *slot;
 }
+
+// An ellipse copied in its colours: each row filled between its outermost outline pixels (one
+// in from them under a pen), then the outline over it. Copying a colour twice is copying it
+// once, so no pixel met twice needs sorting out. spanOf(y) gives a row's outermost pixels (the
+// first above the second when the row has none); forEachOutline hands over the outline pixels.
+template <class SpanOf, class ForEachOutline>
+void copyEllipse(QImage* image, const QRect& clip, const CanvasPen& pen, const CanvasBrush& brush, int rowTop,
+                 int rowBottom, SpanOf&& spanOf, ForEachOutline&& forEachOutline)
+{
+    DirectPaint d(image, clip, pen, brush);
+    const int inset = pen.style == PenStyle::Clear ? 0 : 1;
+    for (int y = rowTop; y <= rowBottom; ++y) {
+        const auto [lo, hi] = spanOf(y);
+        if (lo <= hi) d.fill(y, lo + inset, hi - inset);
+    }
+    if (!inset) return;
+    Raster ras(image);
+    const QRgb ink = kOpaque | rgbOf(pen.color);
+    const int l = clip.left(), t = clip.top(), r = clip.right(), bottom = clip.bottom();
+    forEachOutline([&](int x, int y) {
+        if (x >= l && x <= r && y >= t && y <= bottom) ras.at(x, y) = ink;
+    });
+}
 }  // namespace
 
 void Canvas::moveTo(int x, int y) { pos_ = QPoint(x, y); }
@@ -676,23 +699,12 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2)
     if (copies && xr - b.l <= kStampSide && yb - b.t <= kStampSide && (thinPen(pen) || pen.style == PenStyle::Clear)) {
         // The same pixels as the traced path below, from the stamp of the box's size.
         const EllipseStamp& st = ellipseStamp(xr - b.l, yb - b.t);
-        DirectPaint d(image_, clip, pen, brush);
-        const int inset = pen.style == PenStyle::Clear ? 0 : 1;
-        const int rowTop = std::max(b.t, clip.top()), rowBottom = std::min(yb, clip.bottom());
-        for (int y = rowTop; y <= rowBottom; ++y) {
-            const size_t i = size_t(y - b.t);
-            if (st.lo[i] <= st.hi[i]) d.fill(y, b.l + st.lo[i] + inset, b.l + st.hi[i] - inset);
-        }
-        if (inset) {
-            // A solid pen copying its colour: the outline pixels are set as they are.
-            Raster ras(image_);
-            const QRgb ink = kOpaque | rgbOf(pen.color);
-            const int l = clip.left(), t = clip.top(), r = clip.right(), bottom = clip.bottom();
-            for (const auto& [x, y] : st.outline) {
-                const int px = b.l + x, py = b.t + y;
-                if (px >= l && px <= r && py >= t && py <= bottom) ras.at(px, py) = ink;
-            }
-        }
+        copyEllipse(
+            image_, clip, pen, brush, std::max(b.t, clip.top()), std::min(yb, clip.bottom()),
+            [&](int y) { return std::pair(b.l + st.lo[size_t(y - b.t)], b.l + st.hi[size_t(y - b.t)]); },
+            [&](auto&& set) {
+                for (const auto& [x, y] : st.outline) set(b.l + x, b.t + y);
+            });
         return;
     }
     if (!huge(b) && (thinPen(pen) || pen.style == PenStyle::Clear)) {
@@ -716,17 +728,13 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2)
             }
             if (x >= nearLeft && x <= nearRight && y >= nearTop && y <= nearBottom) s.outline.push_back(QPoint(x, y));
         });
-        if (pen.mode == PenMode::Copy && (pen.style == PenStyle::Solid || pen.style == PenStyle::Clear)) {
-            // Copying a colour twice is copying it once: the fill goes first and the outline
-            // over it, with no need to sort out pixels met twice.
-            DirectPaint d(image_, clip, pen, brush);
-            const int inset = pen.style == PenStyle::Clear ? 0 : 1;
-            for (int y = rowTop; y <= rowBottom; ++y) {
-                const size_t i = size_t(y - rowTop);
-                if (s.lo[i] <= s.hi[i]) d.fill(y, s.lo[i] + inset, s.hi[i] - inset);
-            }
-            if (inset)
-                for (const QPoint& p : s.outline) d.apply(p.x(), p.y(), ByPen);
+        if (copies) {
+            copyEllipse(
+                image_, clip, pen, brush, rowTop, rowBottom,
+                [&](int y) { return std::pair(s.lo[size_t(y - rowTop)], s.hi[size_t(y - rowTop)]); },
+                [&](auto&& set) {
+                    for (const QPoint& p : s.outline) set(p.x(), p.y());
+                });
             return;
         }
         const Coverage edge = pen.style == PenStyle::Clear ? ByFill : ByPen;
