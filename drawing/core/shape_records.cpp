@@ -127,9 +127,7 @@ void setField(QByteArray& field, const char* bytes, qsizetype n)
     field.resize(n);
     std::memcpy(field.data(), bytes, size_t(n));
 }
-}  // namespace
 
-namespace {
 // The next c at or after `from`: fields are a few bytes long, so a short walk finds it before
 // a library search would have started.
 qsizetype findByte(const char* data, qsizetype size, qsizetype from, char c)
