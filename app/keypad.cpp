@@ -119,9 +119,7 @@ void TMainCalc1::setupKeypad()
         b->setGeometry(k.x, k.y, k.w, k.h);
         if (k.hint) b->setToolTip(k.hint);
         if (k.glyph) {
-            const QImage pic = loadPicture(resolveCase(options.programFolder + "BmpFiles/" + k.glyph));
-            if (pic.isNull()) b->setText(glyphFallback(k.glyph));
-            else b->setGlyph(pic);
+            if (!b->loadGlyph(options.programFolder + "BmpFiles/" + k.glyph)) b->setText(glyphFallback(k.glyph));
         }
         switch (k.role) {
         case Role::Calc: connect(b, &QPushButton::clicked, this, [this, b] { runHandler(platform, [&] { CalcButt(b); }); }); break;

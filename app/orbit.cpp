@@ -215,9 +215,7 @@ void TMainCalc1::DrawOrbitFrame()
         if (OrbitBackdrop.isNull()) {
             OrbitBackdrop = QImage(FrameSize, FrameSize, QImage::Format_RGB32);
             Canvas backdrop(&OrbitBackdrop);
-            // A star field of the frame's own size is copied as it is, which is what the stretch gives.
-            if (space.size() == QSize(FrameSize, FrameSize)) backdrop.draw(0, 0, space);
-            else backdrop.stretchDraw(QRect(0, 0, FrameSize, FrameSize), space);
+            backdrop.stretchDraw(QRect(0, 0, FrameSize, FrameSize), space);
             drawOrbits(backdrop, cx, cy);
         }
         std::memcpy(OrbitBitmap.bits(), OrbitBackdrop.constBits(), size_t(OrbitBitmap.sizeInBytes()));

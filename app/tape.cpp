@@ -13,6 +13,14 @@ namespace {
 constexpr int kTailLines = 1000;    // shown at once
 constexpr int kBlockLines = 2000;   // added per turn of the event loop
 
+// Where the n-th line break before `cut` stands, walking back from it; 0 or less when the text
+// has fewer breaks.
+qsizetype backOverLines(const QString& text, qsizetype cut, int n)
+{
+    for (int i = 0; i < n && cut > 0; ++i) cut = text.lastIndexOf(u'\n', cut - 1);
+    return cut;
+}
+
 class TapeHead : public QObject {
 public:
     explicit TapeHead(QPlainTextEdit* memo) : QObject(memo), memo_(memo)
@@ -28,11 +36,7 @@ public:
     void show(const QString& tape)
     {
         drop();
-        qsizetype cut = tape.size();
-        for (int lines = 0; lines <= kTailLines && cut > 0; ++lines) {
-            cut = tape.lastIndexOf(u'\n', cut - 1);
-            if (cut < 0) break;
-        }
+        qsizetype cut = backOverLines(tape, tape.size(), kTailLines + 1);
         if (cut <= 0) {
             memo_->setPlainText(tape);
             return;
@@ -60,11 +64,7 @@ private:
             timer_.stop();
             return;
         }
-        qsizetype cut = head_.size() - 1;  // head_ ends in a line break
-        for (int lines = 0; lines < kBlockLines && cut > 0; ++lines) {
-            cut = head_.lastIndexOf(u'\n', cut - 1);
-            if (cut < 0) break;
-        }
+        qsizetype cut = backOverLines(head_, head_.size() - 1, kBlockLines);  // head_ ends in a line break
         cut = cut <= 0 ? 0 : cut + 1;
         QScrollBar* bar = memo_->verticalScrollBar();
         const bool atEnd = bar->value() == bar->maximum();

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "app/MainCalc.h"
+#include "drawing/figure_paint.h"
 
 namespace {
+using figurepaint::line;
 constexpr TColor kCrossHairGrey = 8421504;  // 0x808080
 constexpr TColor kReshapeDot = 1114366;     // end points, corners, vertices
 constexpr TColor kTopDot = 1048831;         // top of a polygon solid
@@ -19,12 +21,6 @@ QPoint onCircle(double r, double degrees, int cx, int cy)
 {
     const double a = degrees * kPi / 180;
     return {int(std::trunc(r * std::cos(a) + cx)), int(std::trunc(r * std::sin(a) + cy))};
-}
-
-void line(Canvas& c, QPoint a, QPoint b)
-{
-    c.moveTo(a.x(), a.y());
-    c.lineTo(b.x(), b.y());
 }
 
 // A move over a panel or the window reaches its handler only where no child lies under the

@@ -176,11 +176,6 @@ void report(QString* error, const QString& text)
     if (error) *error = text;
 }
 
-bool writeFile(const QString& path, const char* data, qint64 size, QString* error)
-{
-    return writeWholeFile(path, QByteArray::fromRawData(data, size), error);
-}
-
 }  // namespace
 
 QImage loadPicture(const QString& path, QString* error)
@@ -193,8 +188,7 @@ QImage loadPicture(const QString& path, QString* error)
 
 QImage decodePicture(const QByteArray& bytes, const QString& path, QString* error)
 {
-    const QString& real = path;
-    if (isJpeg(real, bytes.left(2))) {
+    if (isJpeg(path, bytes.left(2))) {
         unsigned char* rgb = nullptr;
         int w = 0, h = 0;
         char message[JMSG_LENGTH_MAX] = {};
@@ -264,7 +258,7 @@ bool saveJpeg(const QImage& image, const QString& path, int quality, QString* er
         report(error, "JPEG error writing " + path + ": " + QString::fromLocal8Bit(message));
         return false;
     }
-    const bool ok = writeFile(path, reinterpret_cast<const char*>(data), qint64(size), error);
+    const bool ok = writeWholeFile(path, QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)), error);
     std::free(data);
     return ok;
 }
@@ -305,5 +299,5 @@ bool saveBmp24(const QImage& image, const QString& path, QString* error)
             dst[x * 3 + 2] = src[x * 3];
         }
     }
-    return writeFile(path, out.constData(), out.size(), error);
+    return writeWholeFile(path, out, error);
 }

@@ -35,11 +35,6 @@ class TestDrawingFiles : public QObject {
     TMainCalc1* m = nullptr;
 
     QString path(const QString& name) const { return h->folder() + name; }
-    QByteArray bytesOf(const QString& file) const
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     void writeBytes(const QString& file, const QByteArray& bytes)
     {
         QFile f(file);
@@ -152,7 +147,7 @@ private slots:
         m->DrawingList = list;
         m->ShapeCount = 3;
         QVERIFY(m->SaveDrawingFile(path("round")));
-        const QByteArray saved = bytesOf(path("round.kzr"));
+        const QByteArray saved = fileBytes(path("round.kzr"));
         QCOMPARE(saved, drawingfile::encode(list, 3));
         QCOMPARE(m->LastDrawingFile, path("round.kzr"));
         QCOMPARE(m->CurrentFile->text(), path("round.kzr"));
@@ -169,7 +164,7 @@ private slots:
         QVERIFY(m->Picture11->isVisibleTo(m));
         QVERIFY(m->menuItem("SaveGraphicsFile1")->isEnabled());
         QVERIFY(m->SaveDrawingFile(path("again.kzr")));
-        QCOMPARE(bytesOf(path("again.kzr")), saved);
+        QCOMPARE(fileBytes(path("again.kzr")), saved);
     }
 
     void emptyDrawingsRoundTrip_data()
@@ -235,7 +230,7 @@ private slots:
         QCOMPARE(m->Undo.UndoDrawing, kEnd);
         QVERIFY(m->InfoLbl->text().contains("not saved"));
         QCOMPARE(h->platform.count("error:"), 1);
-        QCOMPARE(bytesOf(path("kept.kzr")), QByteArray("old"));
+        QCOMPARE(fileBytes(path("kept.kzr")), QByteArray("old"));
         // Through the menu a good name is saved and becomes the last drawing file.
         h->platform.fileAnswers << path("menu");
         m->menuItem("SaveGraphicsFile1")->trigger();
@@ -324,7 +319,7 @@ private slots:
         QCOMPARE(m->SaveDialog1FileName, path("drawing.jpg"));  // the drawing's name, as a picture
         QVERIFY(h->platform.log.contains("savedialog:Save As|jpeg files (*.jpg)|*.jpg | Bbitmap files (*.bmp)|*.bmp"));
         QCOMPARE(m->InfoLbl->text(), "Saving file:- " + path("shot.jpg"));
-        const QByteArray jpeg = bytesOf(path("shot.jpg"));
+        const QByteArray jpeg = fileBytes(path("shot.jpg"));
         QVERIFY(jpeg.startsWith("\xFF\xD8"));
         QVERIFY(jpeg.contains(QByteArray("\xFF\xC0", 2)));  // baseline frame
         const QImage back = loadPicture(path("shot.jpg"));
@@ -346,7 +341,7 @@ private slots:
         m->ExportFilterIndex = 2;
         h->platform.fileAnswers << path("shot.bmp");
         m->Export_Image();
-        const QByteArray bmp = bytesOf(path("shot.bmp"));
+        const QByteArray bmp = fileBytes(path("shot.bmp"));
         QVERIFY(bmp.startsWith("BM"));
         const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(bmp.constData() + at); };
         const auto i32 = [&](int at) { return qFromLittleEndian<qint32>(bmp.constData() + at); };
@@ -458,7 +453,7 @@ private slots:
         const QString written = folder.folder() + file;
         QCOMPARE(mm->ExportFileName, written);
         QCOMPARE(mm->ExportFilterIndex, file.endsWith(".bmp") ? 2 : 1);
-        QTEST(bytesOf(written).left(2), "magic");
+        QTEST(fileBytes(written).left(2), "magic");
     }
 
     void exportWriteFailureIsReported()

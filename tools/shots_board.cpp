@@ -7,8 +7,6 @@
 #include "tools/shots.h"
 
 namespace {
-const QByteArray End("[\xFF]", 3);
-
 struct KindShot {
     const char* file;
     const char* kind;
@@ -41,7 +39,7 @@ TMainCalc1* boardWith(ProgramWindows& w, const KindShot& k)
     if (!m->EditFrame->isHidden()) m->CloseShapeEditor();
     m->ActiveScreen = DrawingScreen;
     m->ApplyScreenMode();
-    m->DrawingList = ":(1)[" + QByteArray(k.kind) + "]" + k.fields + "\r\n" + End;
+    m->DrawingList = ":(1)[" + QByteArray(k.kind) + "]" + k.fields + "\r\n" + drawinglist::endMarker();
     m->ShapeCount = 1;
     m->ShowImagesTotal();
     m->FillImage(m->Picture11, m->BackgroundColor);

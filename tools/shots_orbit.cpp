@@ -1,6 +1,5 @@
 // Shots of the orbit animation, the picture viewer and the eight data pictures.
 #include "app/MainCalc.h"
-#include "app/core/orbit_math.h"
 #include "tools/shots.h"
 
 namespace {

@@ -422,9 +422,7 @@ std::optional<QString> trigTitle(int number)
 QList<QPoint> arcDotPoints(int x, int y, int radius, int from, int to)
 {
     QList<QPoint> dots;
-    for (int d = from; d <= to; ++d)
-        dots.append(QPoint(x + int(std::trunc(std::cos(radians(d)) * radius)),
-                           y + int(std::trunc(std::sin(radians(d)) * radius))));
+    for (int d = from; d <= to; ++d) dots.append(rayEnd(x, y, radius, d));
     return dots;
 }
 

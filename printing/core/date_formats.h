@@ -19,9 +19,6 @@ class DateFormats {
 public:
     void set(const QString& longTime, const QString& shortDate, QChar separator);
     bool isSet() const { return set_; }
-    QString longTimeFormat() const { return longTime_; }
-    QString shortDateFormat() const { return shortDate_; }
-    QChar separator() const { return separator_; }
     QString shortDateText(const QDate& date) const;
     QString longTimeText(const QTime& time) const;
 
