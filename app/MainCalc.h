@@ -20,6 +20,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/core/calc_engine.h"
 #include "app/core/orbit_math.h"
 #include "drawing/core/measure.h"
 #include "drawing/core/render_math.h"
@@ -234,10 +235,9 @@ public:
     QString DecimalReadoutText() const;
 
     // ---------------------------------------------------------------- calculator keypad and evaluator (app/keypad.cpp)
-    // The calculator's registers, entry, base and tape live in an engine without widgets
-    // (app/calcstate.h); these handlers pass keys to it and show what it leaves.
-    struct CalcState;
-    CalcState& calc() const;
+    // The calculator's registers, entry, hexadecimal and bit state and tape live in an engine
+    // without widgets; each handler hands it one key with what the window shows (readout,
+    // memories, number base) and shows the outcome.
     void CalcButt(QObject* sender);
     void MultButt();
     void DivButt();
@@ -250,23 +250,23 @@ public:
     void SetReadOutColor(TColor c);
     VclButton* CLSButt = nullptr;     // on the keypad; its click belongs to the drawing records
     VclButton* PlanetButt = nullptr;  // on the keypad; its click belongs to the orbit animation
+    VclButton* ButtInv = nullptr;
+    VclButton* ExpButt = nullptr;
     TColor HighlightColor = 24831;
-    // Copies the widgets' state into the engine, runs one step, shows the result; an error no
-    // handler catches goes on to the default error box after what was done is shown.
-    void runCalc(const std::function<void()>& step);
-    void pullCalc();
-    void showCalc();
-    struct CalcStateDeleter {
-        void operator()(CalcState* p) const;
-    };
-    std::unique_ptr<CalcState, CalcStateDeleter> calc_;
+    static void setKeyFontColor(VclButton* b, TColor c);  // a disabled key still shows greyed
+    // One key through the engine; an error no handler catches goes on to the default error
+    // box after what the key did is shown.
+    CalcOutcome pressCalc(const CalcPress& key);
+    CalcInput calcInput();
+    void showCalc(const CalcOutcome& out);
+    CalcEngine calcEngine;
     TColor readOutColor_ = 16777215;
 
     // ---------------------------------------------------------------- calculation tape (app/tape.cpp)
     void TotalStrg_Change();                // keeps the newest tape line in view
     QString TapeText();                     // the tape as CR LF text, as the tape file holds it
     void SetTapeText(const QString& text);  // replaces the tape (from the tape file)
-    void showTape();                        // brings the memo up to the engine's tape
+    void showTape(const TapeChange& change); // brings the memo up to the engine's tape
     int tapeShownLength_ = 0;               // engine tape length the memo shows
     bool tapeSyncing_ = false;
     bool tapeExternal_ = false;             // the memo was changed by someone else
@@ -307,7 +307,7 @@ public:
     void OrButt();
     void XorButt();
     void NorButt();
-    // The readout converted; each also leaves its text in the engine's BaseResult.
+    // The readout's text converted, the readout itself left alone.
     QString HexToDecimal();
     QString BinaryToDecimal();
     QString DecimalToHex();

@@ -1,4 +1,4 @@
-#include "app/calcstate.h"
+#include "app/MainCalc.h"
 #include "platform/application.h"
 
 void TMainCalc1::setupBases()
@@ -9,41 +9,25 @@ void TMainCalc1::setupBases()
 }
 
 // A switch converts the readout first; when that fails nothing changes and the error is reported.
-void TMainCalc1::switchBase(int base) { runCalc([&] { calc().SwitchBase(base); }); }
+void TMainCalc1::switchBase(int base) { pressCalc({CalcPress::SwitchBase, base}); }
 void TMainCalc1::Decimal1Click() { switchBase(DecimalBase); }
 void TMainCalc1::Hexidecimal1Click() { switchBase(HexBase); }
 void TMainCalc1::Binary1Click() { switchBase(BinaryBase); }
 
-void TMainCalc1::EnterBaseDigit(int key)
-{
-    runCalc([&] {
-        calc().HaveX = false;
-        calc().EnterBaseDigit(key);
-    });
-}
-void TMainCalc1::CalcFunct() { runCalc([&] { calc().CalcFunct(); }); }
-void TMainCalc1::AndButton() { runCalc([&] { calc().LogicKey("AND"); }); }
-void TMainCalc1::OrButt() { runCalc([&] { calc().LogicKey("OR"); }); }
-void TMainCalc1::XorButt() { runCalc([&] { calc().LogicKey("XOR"); }); }
-void TMainCalc1::NorButt() { runCalc([&] { calc().LogicKey("NOR"); }); }
+void TMainCalc1::EnterBaseDigit(int key) { pressCalc({CalcPress::BaseDigit, key}); }
+void TMainCalc1::CalcFunct() { pressCalc({CalcPress::BaseEquals}); }
+void TMainCalc1::AndButton() { pressCalc({CalcPress::Logic, CalcPress::And}); }
+void TMainCalc1::OrButt() { pressCalc({CalcPress::Logic, CalcPress::Or}); }
+void TMainCalc1::XorButt() { pressCalc({CalcPress::Logic, CalcPress::Xor}); }
+void TMainCalc1::NorButt() { pressCalc({CalcPress::Logic, CalcPress::Nor}); }
 
-QString TMainCalc1::HexToDecimal()
-{
-    calc().Readout = ReadOut->text();
-    return calc().HexToDecimal();
-}
-
-QString TMainCalc1::BinaryToDecimal()
-{
-    calc().Readout = ReadOut->text();
-    return calc().BinaryToDecimal();
-}
+QString TMainCalc1::HexToDecimal() { return CalcEngine::HexToDecimal(ReadOut->text()); }
+QString TMainCalc1::BinaryToDecimal() { return CalcEngine::BinaryToDecimal(ReadOut->text()); }
 
 QString TMainCalc1::DecimalToHex()
 {
-    calc().Readout = ReadOut->text();
     try {
-        return calc().DecimalToHex();
+        return CalcEngine::DecimalToHex(ReadOut->text());
     } catch (const CalcFailure& f) {
         throw VclError{f.message};
     }

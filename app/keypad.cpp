@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QImage>
 
-#include "app/calcstate.h"
+#include "app/MainCalc.h"
 #include "platform/pictures.h"
 #include "platform/application.h"
 
@@ -98,7 +98,7 @@ QString glyphFallback(const QString& glyph)
 }  // namespace
 
 // A key's font colour, while a disabled key keeps the greyed text of disabled keys.
-void setKeyFontColor(VclButton* b, TColor c)
+void TMainCalc1::setKeyFontColor(VclButton* b, TColor c)
 {
     if (b->fontColor() == c && b->testAttribute(Qt::WA_SetPalette)) return;
     b->setFontColor(c);
@@ -107,13 +107,8 @@ void setKeyFontColor(VclButton* b, TColor c)
     b->setPalette(p);
 }
 
-void TMainCalc1::CalcStateDeleter::operator()(CalcState* p) const { delete p; }
-
-TMainCalc1::CalcState& TMainCalc1::calc() const { return *calc_; }
-
 void TMainCalc1::setupKeypad()
 {
-    calc_.reset(new CalcState);
     for (const KeyDef& k : keyTable) {
         auto* b = new VclButton(CalcPanel, k.name, k.caption ? QString(k.caption) : QString(), k.tag);
         b->setGeometry(k.x, k.y, k.w, k.h);
@@ -137,6 +132,8 @@ void TMainCalc1::setupKeypad()
     }
     CLSButt = KeypadKey("CLSButt");
     PlanetButt = KeypadKey("PlanetButt");
+    ButtInv = KeypadKey("ButtInv");
+    ExpButt = KeypadKey("ExpButt");
     SetReadOutColor(calccolor::Normal);
     ArrangeKeypad(DecimalBase);
 }
@@ -169,103 +166,70 @@ void TMainCalc1::CalcButt(QObject* sender)
 {
     auto* key = qobject_cast<VclButton*>(sender);
     if (!key) return;
-    const int tag = key->Tag;
-    runCalc([&] { calc().CalcButt(tag); });
+    pressCalc({CalcPress::Keypad, key->Tag});
 }
 
-void TMainCalc1::MultButt() { runCalc([&] { calc().MultButt(); }); }
-void TMainCalc1::DivButt() { runCalc([&] { calc().DivButt(); }); }
-void TMainCalc1::PlusButt() { runCalc([&] { calc().PlusButt(); }); }
-void TMainCalc1::NegButt() { runCalc([&] { calc().NegButt(); }); }
-void TMainCalc1::ProcessKey(int key)
+void TMainCalc1::MultButt() { pressCalc({CalcPress::Operator, calckey::Mult}); }
+void TMainCalc1::DivButt() { pressCalc({CalcPress::Operator, calckey::Div}); }
+void TMainCalc1::PlusButt() { pressCalc({CalcPress::Operator, calckey::Plus}); }
+void TMainCalc1::NegButt() { pressCalc({CalcPress::Operator, calckey::Minus}); }
+void TMainCalc1::ProcessKey(int key) { pressCalc({CalcPress::Process, key}); }
+
+CalcOutcome TMainCalc1::pressCalc(const CalcPress& key)
 {
-    runCalc([&] {
-        calc().RegX = 0;  // a key of its own: nothing taken for the tape yet
-        calc().HaveX = false;
-        calc().ProcessKey(key);
-    });
+    CalcOutcome out = calcEngine.press(calcInput(), key);
+    showCalc(out);
+    return out;
 }
 
-void TMainCalc1::runCalc(const std::function<void()>& step)
+CalcInput TMainCalc1::calcInput()
 {
-    pullCalc();
-    try {
-        step();
-    } catch (const CalcFailure& f) {
-        showCalc();
-        throw VclError{f.message};
-    }
-    showCalc();
-}
-
-void TMainCalc1::pullCalc()
-{
-    CalcState& c = calc();
-    c.Readout = ReadOut->text();
-    c.ReadoutColor = readOutColor_;
-    c.CalcBase = CalcBase;
-    c.LogicOperandLength = LogicOperandLength;
-    for (int i = 0; i < 4; ++i) {
-        c.Memory[i] = MRButt[i] ? MRButt[i]->toolTip() : c.Memory[i];
-        c.MemoryLit[i] = MemButt[i] && MemButt[i]->fontColor() == calccolor::MemoryStored;
-    }
+    CalcInput in;
+    in.readout = ReadOut->text();
+    in.readoutColor = readOutColor_;
+    for (int n = 1; n <= MemoryCount; ++n)
+        if (MRButt[n - 1]) in.memories[n - 1] = MemoryText(n);
+    in.base = CalcBase;
     if (tapeExternal_) {
-        c.SetTape(TotalStrg->toPlainText().replace('\n', LineBreak));
-        c.takeTapeChange();
-        tapeShownLength_ = c.Tape().size();
+        in.editedTape = TotalStrg->toPlainText().replace('\n', LineBreak);
+        tapeShownLength_ = in.editedTape->size();
         tapeExternal_ = false;
     }
-    c.FocusRequest = CalcEngine::FocusNone;
-    c.InfoChanged = false;
-    c.Effects.clear();
+    return in;
 }
 
-void TMainCalc1::showCalc()
+void TMainCalc1::showCalc(const CalcOutcome& out)
 {
-    CalcState& c = calc();
-    if (ReadOut->text() != c.Readout) {
-        const TColor wanted = c.ReadoutColor;
-        ReadOut->setText(c.Readout);  // the change turns it white ...
-        c.ReadoutColor = wanted;      // ... before the key's own colour
+    if (ReadOut->text() != out.readout) ReadOut->setText(out.readout);  // the change turns it white ...
+    SetReadOutColor(out.readoutColor);                                  // ... before the key's own colour
+    if (out.info) InfoLbl->setText(*out.info);
+    setKeyFontColor(ButtInv, out.inverseLit ? HighlightColor : clr::Black);
+    setKeyFontColor(ExpButt, out.expLit ? HighlightColor : clr::Black);
+    if (out.memory) {
+        SetMemoryText(out.memory->slot, out.memory->text);
+        SetMemoryLit(out.memory->slot, out.memory->lit);
     }
-    SetReadOutColor(c.ReadoutColor);
-    if (c.InfoChanged) InfoLbl->setText(c.Info);
-    setKeyFontColor(KeypadKey("ButtInv"), c.InverseOn ? HighlightColor : clr::Black);
-    setKeyFontColor(KeypadKey("ExpButt"), c.ExpMode ? HighlightColor : clr::Black);
-    for (int n = 1; n <= 4; ++n) {
-        SetMemoryText(n, c.Memory[n - 1]);
-        SetMemoryLit(n, c.MemoryLit[n - 1]);
-    }
-    showTape();
-    LogicOperandLength = c.LogicOperandLength;
-    if (CalcBase != c.CalcBase) {
-        CalcBase = c.CalcBase;
+    showTape(out.tape);
+    if (out.logicOperandLength) LogicOperandLength = *out.logicOperandLength;
+    if (CalcBase != out.base) {
+        CalcBase = out.base;
         ArrangeKeypad(CalcBase);
     }
-    switch (c.FocusRequest) {
-    case CalcEngine::FocusNone: break;
-    case CalcEngine::FocusCaretEnd:
-        ReadOut->setFocus();
-        ReadOut->setCursorPosition(ReadOut->text().size());
-        break;
-    case CalcEngine::FocusFirstChar:
-        ReadOut->setFocus();
-        ReadOut->setSelection(0, 1);
-        break;
-    case CalcEngine::FocusAll:
-        ReadOut->setFocus();
-        ReadOut->selectAll();
-        break;
-    case CalcEngine::FocusChar:
-        ReadOut->setFocus();
-        ReadOut->setSelection(c.FocusPos, 1);
-        break;
-    }
-    const QStringList effects = c.Effects;
-    c.Effects.clear();
-    for (const QString& e : effects) {
-        if (e == "beep") ErrorBeep();
-        else if (e.startsWith("message:")) platform.showMessage(e.mid(8));
+    for (const CalcEffect& e : out.effects) {
+        switch (e.kind) {
+        case CalcEffect::Focus:
+            ReadOut->setFocus();
+            switch (e.focus) {
+            case CalcFocus::CaretEnd: ReadOut->setCursorPosition(ReadOut->text().size()); break;
+            case CalcFocus::FirstChar: ReadOut->setSelection(0, 1); break;
+            case CalcFocus::All: ReadOut->selectAll(); break;
+            case CalcFocus::Char: ReadOut->setSelection(e.position, 1); break;
+            }
+            break;
+        case CalcEffect::Beep: ErrorBeep(); break;
+        case CalcEffect::MessageBox: platform.showMessage(e.text); break;
+        case CalcEffect::ErrorBox: throw VclError{e.text};
+        }
     }
 }
 

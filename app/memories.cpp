@@ -1,6 +1,6 @@
 #include <QKeyEvent>
 
-#include "app/calcstate.h"
+#include "app/MainCalc.h"
 #include "platform/application.h"
 
 namespace {
@@ -44,31 +44,18 @@ void TMainCalc1::setupMemories()
     }));
 }
 
-void TMainCalc1::CEButtClick() { runCalc([&] { calc().CEButtClick(); }); }
-void TMainCalc1::CLRButtClick() { runCalc([&] { calc().CLRButtClick(); }); }
-void TMainCalc1::MemoryStore(int n) { runCalc([&] { calc().MemoryStore(n); }); }
-void TMainCalc1::MemoryRecall(int n) { runCalc([&] { calc().MemoryRecall(n); }); }
+void TMainCalc1::CEButtClick() { pressCalc({CalcPress::ClearEntry}); }
+void TMainCalc1::CLRButtClick() { pressCalc({CalcPress::Clear}); }
+void TMainCalc1::MemoryStore(int n) { pressCalc({CalcPress::Store, n}); }
+void TMainCalc1::MemoryRecall(int n) { pressCalc({CalcPress::Recall, n}); }
+int TMainCalc1::ValidateReadout() { return pressCalc({CalcPress::Check}).readoutError; }
 
-int TMainCalc1::ValidateReadout()
-{
-    runCalc([&] { calc().ValidateReadout(); });
-    return calc().ReadoutError;
-}
+// Whoever changed the text (typing, keypad, converter, reference panels), it turns white.
+void TMainCalc1::ReadOutChange() { SetReadOutColor(calccolor::Normal); }
 
-void TMainCalc1::ReadOutChange()
-{
-    // Whoever changed the text (typing, keypad, converter, reference panels), it turns white.
-    calc().ReadOutChange();
-    SetReadOutColor(calccolor::Normal);
-}
+bool TMainCalc1::ReadOutKeyPress(QChar key) { return pressCalc({CalcPress::Typed, 0, key}).consumed; }
 
-bool TMainCalc1::ReadOutKeyPress(QChar key)
-{
-    bool consumed = false;
-    runCalc([&] { consumed = calc().ReadOutKeyPress(key); });
-    return consumed;
-}
-
+// The memories live in the hints of their keys: read and written here only.
 QString TMainCalc1::MemoryText(int n) const { return MRButt[n - 1]->toolTip(); }
 
 void TMainCalc1::SetMemoryText(int n, const QString& text)

@@ -4,7 +4,7 @@
 
 #include <QTimer>
 
-#include "app/calcstate.h"
+#include "app/MainCalc.h"
 
 namespace {
 // A long tape is shown tail first: the memo gets its last lines at once and the older ones
@@ -128,11 +128,9 @@ void TMainCalc1::TotalStrg_Change()
 // The memo follows the engine's tape by changing only its end: a replaced unfinished line is
 // cut from the last block and new text appended there, so a long tape is never copied or laid
 // out again for one key.
-void TMainCalc1::showTape()
+void TMainCalc1::showTape(const TapeChange& change)
 {
-    CalcState& c = calc();
-    const CalcEngine::TapeChange change = c.takeTapeChange();
-    const QString& tape = c.Tape();
+    const QString& tape = calcEngine.Tape();
     if (!change.rebuild && change.kept == tapeShownLength_ && tape.size() == tapeShownLength_) return;
     tapeSyncing_ = true;
     TapeHead* head = tapeHead(TotalStrg);
@@ -157,13 +155,17 @@ void TMainCalc1::showTape()
 
 QString TMainCalc1::TapeText()
 {
-    if (tapeExternal_) pullCalc();
-    return calc().Tape();
+    if (tapeExternal_) {
+        // The memo was edited: the engine takes its text, which the memo already shows.
+        calcEngine.SetTape(TotalStrg->toPlainText().replace('\n', LineBreak));
+        tapeShownLength_ = calcEngine.Tape().size();
+        tapeExternal_ = false;
+    }
+    return calcEngine.Tape();
 }
 
 void TMainCalc1::SetTapeText(const QString& text)
 {
-    calc().SetTape(text);
     tapeExternal_ = false;
-    showTape();
+    showTape(calcEngine.SetTape(text));
 }

@@ -12,15 +12,17 @@
 
 namespace {
 // One calculation of seven keys: 1 2 + 3 4 = and a function.
-void calculation(CalcEngine& e, int i)
+// The readout goes round as a window would hand it back.
+void calculation(CalcEngine& e, CalcInput& in, int i)
 {
-    e.CalcButt(1 + i % 9);
-    e.CalcButt(2);
-    e.PlusButt();
-    e.CalcButt(3);
-    e.CalcButt(4);
-    e.CalcButt(calckey::Equals);
-    e.CalcButt(calckey::Sqrt);
+    for (const CalcPress& k : {CalcPress{CalcPress::Keypad, 1 + i % 9}, CalcPress{CalcPress::Keypad, 2},
+                               CalcPress{CalcPress::Operator, calckey::Plus}, CalcPress{CalcPress::Keypad, 3},
+                               CalcPress{CalcPress::Keypad, 4}, CalcPress{CalcPress::Keypad, calckey::Equals},
+                               CalcPress{CalcPress::Keypad, calckey::Sqrt}}) {
+        const CalcOutcome out = e.press(in, k);
+        in.readout = out.readout;
+        in.readoutColor = out.readoutColor;
+    }
 }
 
 void BM_EngineKeys(benchmark::State& state)
@@ -28,7 +30,9 @@ void BM_EngineKeys(benchmark::State& state)
     const int keys = 100000;
     for (auto _ : state) {
         CalcEngine e;
-        for (int i = 0; i < keys / 7; ++i) calculation(e, i);
+        CalcInput in;
+        in.readout = "0";
+        for (int i = 0; i < keys / 7; ++i) calculation(e, in, i);
         benchmark::DoNotOptimize(e.Tape().size());
     }
     state.SetItemsProcessed(state.iterations() * (keys / 7) * 7);

@@ -4,46 +4,124 @@
 #include "app/core/calc_engine.h"
 
 namespace {
+// The engine with what a window would show of it: each key hands in the readout, its colour,
+// the memories and the base, and the outcome updates them. Info, focus and effects are those
+// of the whole sequence so far; tape changes are summed up until takeTapeChange.
+struct Calc {
+    CalcEngine engine;
+    QString Readout = "0";
+    TColor ReadoutColor = calccolor::Normal;
+    QString Info;
+    QStringList Effects;  // "beep" and "message:<text>", in order
+    CalcFocus FocusRequest = CalcFocus::CaretEnd;
+    int FocusPos = 0;
+    bool InverseOn = false;
+    int ReadoutError = 0;
+    int CalcBase = DecimalBase;
+    int LogicOperandLength = 0;
+    std::array<QString, MemoryCount> Memory = {"0", "0", "0", "0"};
+    bool MemoryLit[MemoryCount] = {};
+    std::optional<TapeChange> change;
+    QStringList failures;  // what reached the error box
+
+    CalcOutcome press(const CalcPress& key)
+    {
+        CalcInput in;
+        in.readout = Readout;
+        in.readoutColor = ReadoutColor;
+        in.memories = Memory;
+        in.base = CalcBase;
+        const CalcOutcome out = engine.press(in, key);
+        Readout = out.readout;
+        ReadoutColor = out.readoutColor;
+        if (out.info) Info = *out.info;
+        InverseOn = out.inverseLit;
+        ReadoutError = out.readoutError;
+        CalcBase = out.base;
+        if (out.logicOperandLength) LogicOperandLength = *out.logicOperandLength;
+        if (out.memory) {
+            Memory[out.memory->slot - 1] = out.memory->text;
+            MemoryLit[out.memory->slot - 1] = out.memory->lit;
+        }
+        addChange(out.tape);
+        for (const CalcEffect& e : out.effects) {
+            switch (e.kind) {
+            case CalcEffect::Focus:
+                FocusRequest = e.focus;
+                FocusPos = e.position;
+                break;
+            case CalcEffect::Beep: Effects << "beep"; break;
+            case CalcEffect::MessageBox: Effects << "message:" + e.text; break;
+            case CalcEffect::ErrorBox: failures << e.text; break;
+            }
+        }
+        return out;
+    }
+    void addChange(const TapeChange& c)
+    {
+        if (!change) change = c;
+        else change = TapeChange{std::min(change->kept, c.kept), change->rebuild || c.rebuild};
+    }
+    // What the memo must change since the last call: the part kept, and a rebuild.
+    TapeChange takeTapeChange()
+    {
+        const TapeChange c = change.value_or(TapeChange{int(Tape().size()), false});
+        change.reset();
+        return c;
+    }
+    void SetTape(const QString& text)
+    {
+        change.reset();
+        addChange(engine.SetTape(text));
+    }
+    const QString& Tape() const { return engine.Tape(); }
+    QString PendingHexOp() const { return engine.PendingHexOp(); }
+    // The readout as an edit puts it there: its text changed, it turns white.
+    void setReadout(const QString& text)
+    {
+        Readout = text;
+        ReadoutColor = calccolor::Normal;
+    }
+    bool ValidateReadout() { return press({CalcPress::Check}).readoutError == 0; }
+};
+
 // Runs a key sequence: tokens separated by blanks. Numbers (and hex or bit strings in those
 // bases) are typed digit by digit on the keypad; "k:..." types characters into the readout
 // ('#' Enter, '<' Backspace); "R:text" puts a text into the readout as an edit would.
 // Returns the errors that would reach the default error box, joined by " | ".
-QString drive(CalcEngine& e, const QString& keys)
+QString drive(Calc& e, const QString& keys)
 {
     using namespace calckey;
     static const QHash<QString, int> named = {
         {".", Point}, {"Inv", Inv}, {"Sin", Sin}, {"Cos", Cos}, {"Tan", Tan}, {"Sqrt", Sqrt}, {"Root", NthRoot},
         {"Sq", Square}, {"Pow", Power}, {"Log", Log}, {"Exp", Exp}, {"1/x", Recip}, {"+/-", Negate}, {"Ln", Ln},
         {"%", Percent}, {"Pi", Pi}, {"BS", Backspace}};
-    QStringList errors;
+    static const QHash<QString, int> logic = {
+        {"AND", CalcPress::And}, {"OR", CalcPress::Or}, {"XOR", CalcPress::Xor}, {"NOR", CalcPress::Nor}};
+    e.failures.clear();
     for (const QString& tok : keys.split(' ', Qt::SkipEmptyParts)) {
-        try {
-            if (tok.startsWith("R:")) {
-                e.Readout = tok.mid(2);
-                e.ReadOutChange();
-            } else if (tok.startsWith("k:")) {
-                for (QChar c : tok.mid(2)) e.ReadOutKeyPress(c == '#' ? QChar(13) : c == '<' ? QChar(8) : c);
-            } else if (tok == "+") e.PlusButt();
-            else if (tok == "-") e.NegButt();
-            else if (tok == "x") e.MultButt();
-            else if (tok == "/") e.DivButt();
-            else if (tok == "=") e.CalcBase == DecimalBase ? e.CalcButt(Equals) : e.CalcFunct();
-            else if (tok == "CE") e.CEButtClick();
-            else if (tok == "CLR") e.CLRButtClick();
-            else if (tok.startsWith("MS")) e.MemoryStore(tok.mid(2).toInt());
-            else if (tok.startsWith("MR")) e.MemoryRecall(tok.mid(2).toInt());
-            else if (tok == "DEC") e.SwitchBase(DecimalBase);
-            else if (tok == "HEX") e.SwitchBase(HexBase);
-            else if (tok == "BIN") e.SwitchBase(BinaryBase);
-            else if (tok == "AND" || tok == "OR" || tok == "XOR" || tok == "NOR") e.LogicKey(tok);
-            else if (named.contains(tok)) e.CalcButt(named[tok]);
-            else
-                for (QChar c : tok) e.CalcButt(c == '.' ? Point : QString(c).toInt(nullptr, 16));
-        } catch (const CalcFailure& f) {
-            errors << f.message;
-        }
+        if (tok.startsWith("R:")) {
+            e.setReadout(tok.mid(2));
+        } else if (tok.startsWith("k:")) {
+            for (QChar c : tok.mid(2)) e.press({CalcPress::Typed, 0, c == '#' ? QChar(13) : c == '<' ? QChar(8) : c});
+        } else if (tok == "+") e.press({CalcPress::Operator, Plus});
+        else if (tok == "-") e.press({CalcPress::Operator, Minus});
+        else if (tok == "x") e.press({CalcPress::Operator, Mult});
+        else if (tok == "/") e.press({CalcPress::Operator, Div});
+        else if (tok == "=") e.press(e.CalcBase == DecimalBase ? CalcPress{CalcPress::Keypad, Equals} : CalcPress{CalcPress::BaseEquals});
+        else if (tok == "CE") e.press({CalcPress::ClearEntry});
+        else if (tok == "CLR") e.press({CalcPress::Clear});
+        else if (tok.startsWith("MS")) e.press({CalcPress::Store, tok.mid(2).toInt()});
+        else if (tok.startsWith("MR")) e.press({CalcPress::Recall, tok.mid(2).toInt()});
+        else if (tok == "DEC") e.press({CalcPress::SwitchBase, DecimalBase});
+        else if (tok == "HEX") e.press({CalcPress::SwitchBase, HexBase});
+        else if (tok == "BIN") e.press({CalcPress::SwitchBase, BinaryBase});
+        else if (logic.contains(tok)) e.press({CalcPress::Logic, logic[tok]});
+        else if (named.contains(tok)) e.press({CalcPress::Keypad, named[tok]});
+        else
+            for (QChar c : tok) e.press({CalcPress::Keypad, c == '.' ? Point : QString(c).toInt(nullptr, 16)});
     }
-    return errors.join(" | ");
+    return e.failures.join(" | ");
 }
 
 const QString CR = "\r\n";
@@ -148,7 +226,7 @@ private slots:
     void decimal()
     {
         QFETCH(QString, keys);
-        CalcEngine e;
+        Calc e;
         QCOMPARE(drive(e, keys), QString());
         QTEST(e.Readout, "readout");
         QTEST(e.Tape(), "tape");
@@ -203,7 +281,7 @@ private slots:
     void errors()
     {
         QFETCH(QString, keys);
-        CalcEngine e;
+        Calc e;
         QTEST(drive(e, keys), "failure");
         QTEST(e.Readout, "readout");
         QTEST(e.Tape(), "tape");
@@ -215,21 +293,21 @@ private slots:
     // What stays of the state after an error.
     void errorStates()
     {
-        CalcEngine e;
+        Calc e;
         drive(e, "2 Inv Sin");
         QVERIFY(e.InverseOn);  // the shift stays on after a domain error
-        QCOMPARE(e.FocusRequest, CalcEngine::FocusAll);
+        QCOMPARE(e.FocusRequest, CalcFocus::All);
         drive(e, "R:0.5 Sin");
         QCOMPARE(e.Readout, QString("30"));
         QVERIFY(!e.InverseOn);
 
-        CalcEngine f;
+        Calc f;
         drive(f, "4 +/- Sqrt");
-        QCOMPARE(f.FocusRequest, CalcEngine::FocusFirstChar);
+        QCOMPARE(f.FocusRequest, CalcFocus::FirstChar);
 
-        CalcEngine g;
+        Calc g;
         drive(g, "R:1.2.3 4");
-        QCOMPARE(g.FocusRequest, CalcEngine::FocusChar);
+        QCOMPARE(g.FocusRequest, CalcFocus::Char);
         QCOMPARE(g.FocusPos, 3);
         QCOMPARE(g.ReadoutError, 255);
     }
@@ -260,9 +338,9 @@ private slots:
         QFETCH(int, base);
         QFETCH(QString, text);
         QFETCH(int, bad);
-        CalcEngine e;
+        Calc e;
         e.CalcBase = base;
-        e.Readout = text;
+        e.setReadout(text);
         QCOMPARE(e.ValidateReadout(), bad < 0);
         if (bad >= 0) {
             QCOMPARE(e.FocusPos, bad);
@@ -273,7 +351,7 @@ private slots:
 
     void memories()
     {
-        CalcEngine e;
+        Calc e;
         drive(e, "12.5 MS1 CLR MR1");
         QCOMPARE(e.Readout, QString("12.5"));
         QCOMPARE(e.Memory[0], QString("12.5"));
@@ -349,32 +427,32 @@ private slots:
     void bases()
     {
         QFETCH(QString, keys);
-        CalcEngine e;
+        Calc e;
         QTEST(drive(e, keys), "failure");
         QTEST(e.Readout, "readout");
     }
 
     void baseState()
     {
-        CalcEngine e;
+        Calc e;
         drive(e, "R:1E20 BIN");
         QCOMPARE(e.CalcBase, int(DecimalBase));  // a failed switch keeps the base
 
-        CalcEngine h;
+        Calc h;
         drive(h, "HEX FF +");
         QCOMPARE(h.Info, QString("255"));
-        QCOMPARE(h.PendingHexOp, QString("+"));
+        QCOMPARE(h.PendingHexOp(), QString("+"));
         drive(h, "1");
         QCOMPARE(h.Readout, QString("1"));
         drive(h, "/ 0 =");
-        QCOMPARE(h.PendingHexOp, QString("/"));  // a refused division stays pending
+        QCOMPARE(h.PendingHexOp(), QString("/"));  // a refused division stays pending
         QCOMPARE(h.Readout, QString("0"));
 
-        CalcEngine b;
+        Calc b;
         drive(b, "BIN 1100 AND 1010 =");
         QCOMPARE(b.LogicOperandLength, 4);
         // A decimal operation in between leaves the hexadecimal one alone.
-        CalcEngine m;
+        Calc m;
         drive(m, "HEX 2 + DEC 5 + HEX 3 =");
         QCOMPARE(m.Readout, QString("5"));
     }
@@ -382,7 +460,7 @@ private slots:
     // The tape reports what the memo must change: only the end, never the whole text.
     void tapeChanges()
     {
-        CalcEngine e;
+        Calc e;
         e.SetTape("old" + CR);
         QCOMPARE(e.takeTapeChange().rebuild, true);
         drive(e, "5 +");

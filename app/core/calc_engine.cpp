@@ -1,6 +1,7 @@
 #include "app/core/calc_engine.h"
 
 #include <cfenv>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -86,29 +87,96 @@ bool hasFunctionLine(int op)
 QString hexText(uint32_t v) { return QString::number(v, 16).toUpper(); }
 }  // namespace
 
-CalcEngine::CalcEngine() = default;
-
 long double CalcEngine::Tangent(long double x) { return std::sin(x) / std::cos(x); }
+
+// ------------------------------------------------------------------ one key in, one outcome out
+
+CalcOutcome CalcEngine::press(const CalcInput& in, const CalcPress& key)
+{
+    readout_ = in.readout;
+    readoutColor_ = in.readoutColor;
+    memories_ = in.memories;
+    base_ = in.base;
+    if (in.editedTape) SetTape(*in.editedTape);  // the memo shows it already
+    info_.reset();
+    focus_.reset();
+    effects_.clear();
+    memoryChange_.reset();
+    logicLength_.reset();
+    consumed_ = true;
+
+    static const char* const logicNames[] = {"AND", "OR", "XOR", "NOR"};
+    static const char* const operatorNames[] = {"X", "/", "+", "-"};
+    try {
+        switch (key.action) {
+        case CalcPress::Keypad: CalcButt(key.code); break;
+        case CalcPress::Operator: {
+            const QString op = operatorNames[key.code - calckey::Mult];
+            BaseOperator = op;
+            CalcButt(key.code, op);
+            break;
+        }
+        case CalcPress::Process:
+            RegX = 0;  // a key of its own: nothing taken for the tape yet
+            HaveX = false;
+            ProcessKey(key.code);
+            break;
+        case CalcPress::Typed: ReadOutKeyPress(key.typed); break;
+        case CalcPress::ClearEntry: CEButtClick(); break;
+        case CalcPress::Clear: CLRButtClick(); break;
+        case CalcPress::Store: MemoryStore(key.code); break;
+        case CalcPress::Recall: MemoryRecall(key.code); break;
+        case CalcPress::Check: ValidateReadout(); break;
+        case CalcPress::SwitchBase: SwitchBase(key.code); break;
+        case CalcPress::BaseDigit:
+            HaveX = false;
+            EnterBaseDigit(key.code);
+            break;
+        case CalcPress::BaseEquals: CalcFunct(); break;
+        case CalcPress::Logic: LogicKey(logicNames[key.code]); break;
+        }
+    } catch (const CalcFailure& f) {
+        effects_ << CalcEffect{CalcEffect::ErrorBox, f.message};
+    }
+
+    CalcOutcome out;
+    out.readout = readout_;
+    out.readoutColor = readoutColor_;
+    out.info = info_;
+    out.inverseLit = InverseOn;
+    out.expLit = ExpMode;
+    out.base = base_;
+    out.readoutError = ReadoutError;
+    out.consumed = consumed_;
+    out.logicOperandLength = logicLength_;
+    out.memory = memoryChange_;
+    out.tape = {tapeKept_, tapeRebuild_};
+    tapeKept_ = tape_.size();
+    tapeRebuild_ = false;
+    if (focus_) out.effects << *focus_;
+    out.effects << effects_;
+    return out;
+}
 
 // ------------------------------------------------------------------ helpers
 
 void CalcEngine::setReadout(const QString& text)
 {
     // Any change of the readout text turns it white again.
-    if (text != Readout) ReadoutColor = calccolor::Normal;
-    Readout = text;
+    if (text != readout_) readoutColor_ = calccolor::Normal;
+    readout_ = text;
 }
 
-void CalcEngine::setInfo(const QString& text)
-{
-    Info = text;
-    InfoChanged = true;
-}
+void CalcEngine::setInfo(const QString& text) { info_ = text; }
+
+void CalcEngine::setFocus(CalcFocus f, int position) { focus_ = CalcEffect{CalcEffect::Focus, {}, f, position}; }
+
+void CalcEngine::beep() { effects_ << CalcEffect{CalcEffect::Beep, {}}; }
 
 double CalcEngine::readoutValue() const
 {
-    const auto v = textToFloat(Readout);
-    if (!v) throw CalcFailure{notAFloatMessage(Readout)};
+    const auto v = textToFloat(readout_);
+    if (!v) throw CalcFailure{notAFloatMessage(readout_)};
     return *v;
 }
 
@@ -125,19 +193,12 @@ void CalcEngine::dropUnfinishedLine()
     tape_.truncate(n);
 }
 
-void CalcEngine::SetTape(const QString& text)
+TapeChange CalcEngine::SetTape(const QString& text)
 {
     tape_ = text;
-    tapeKept_ = 0;
-    tapeRebuild_ = true;
-}
-
-CalcEngine::TapeChange CalcEngine::takeTapeChange()
-{
-    TapeChange c{tapeKept_, tapeRebuild_};
     tapeKept_ = tape_.size();
     tapeRebuild_ = false;
-    return c;
+    return {0, true};
 }
 
 void CalcEngine::finishWithoutTape() { ExpMode = false; }
@@ -150,29 +211,31 @@ void CalcEngine::finish()
 
 void CalcEngine::showResult() { setReadout(floatToText(RegResult)); }
 
-// ------------------------------------------------------------------ keypad
-
-void CalcEngine::operatorButton(const char* op, int key)
+// A caught division by zero or overflow leaves no line: the unfinished one goes too.
+void CalcEngine::dropFailedLine()
 {
-    BaseOperator = op;
-    CalcButt(key, true);
+    dropUnfinishedLine();
+    TapeNote = 0;
+    PendingOp = 0;
 }
 
-void CalcEngine::CalcButt(int tag, bool viaOperator)
+// ------------------------------------------------------------------ keypad
+
+void CalcEngine::CalcButt(int tag, const QString& viaOperator)
 {
-    ReadoutColor = calccolor::Normal;
-    const QString op = viaOperator ? BaseOperator : QString();
+    readoutColor_ = calccolor::Normal;
+    const bool byOperator = !viaOperator.isEmpty();
     // Only the click of an operator button itself starts a hexadecimal operation.
-    if (viaOperator && CalcBase != BinaryBase) BaseOperator.clear();
+    if (byOperator && base_ != BinaryBase) BaseOperator.clear();
     if (!ValidateReadout()) return;
     RegX = 0;
     HaveX = false;
     LastKeyTag = tag;
-    FocusRequest = FocusCaretEnd;
-    if (CalcBase == DecimalBase) {
+    setFocus(CalcFocus::CaretEnd);
+    if (base_ == DecimalBase) {
         ProcessKey(tag);
-    } else if (CalcBase == HexBase && viaOperator) {
-        startHexOperation(op);
+    } else if (base_ == HexBase && byOperator) {
+        startHexOperation(viaOperator);
     } else {
         EnterBaseDigit(tag);
     }
@@ -182,108 +245,120 @@ void CalcEngine::ProcessKey(int key)
 {
     using namespace calckey;
     if (key != Equals) ResultWritten = 0;
+    if (key >= 0 && key <= 9) return enterDigit(key);
+    if (key == Point) return enterPoint();
+    if (key == Pi) return enterPi();
+    if (key == Backspace) return backspace();
 
-    if (key >= 0 && key <= 9) {
-        if (!EntryActive) {
-            setReadout("");
-            EntryActive = true;
-            DecimalPointSeen = false;
-        } else if (Readout == "0") {
-            setReadout("");  // no leading zero before a typed digit
-        }
-        LastKey = 0;
-        setReadout(Readout + QChar('0' + key));
-        finish();
-        return;
-    }
-    if (key == Point) {
-        // One point in a number, and none in its exponent.
-        if (EntryActive && (Readout.contains('.') || Readout.contains('E'))) {
-            finish();
-            return;
-        }
-        DecimalPointSeen = true;
-        if (!EntryActive || Readout.isEmpty()) {
-            setReadout("0");
-            EntryActive = true;
-        }
-        LastKey = 0;
-        setReadout(Readout + '.');
-        finish();
-        return;
-    }
-    if (key == Pi) {
-        setReadout(floatToText(double(PiExtended)));
-        LastKey = 0;
+    if (readout_.isEmpty()) setReadout("0");
+    // On a readout of "0" every other key only finishes.
+    const bool zero = readout_ == "0";
+    if (key == Exp) return zero ? finish() : exponentKey();
+    if (key == Negate) return zero ? finish() : negateKey();
+    if (key == Inv) return inverseKey();
+    operationKey(key);
+}
+
+void CalcEngine::enterDigit(int digit)
+{
+    if (!EntryActive) {
+        setReadout("");
         EntryActive = true;
-        finish();
-        return;
+        DecimalPointSeen = false;
+    } else if (readout_ == "0") {
+        setReadout("");  // no leading zero before a typed digit
     }
-    if (key == Backspace) {
-        QString t = Readout;
-        // The "E-" just added goes as one; after a recall in between only the last character does.
-        if (ExpMode && (t.endsWith("E-") || t.endsWith("E+"))) {
-            if (t.size() > 1) t.chop(2);
-        } else {
-            if (t.endsWith('.')) DecimalPointSeen = false;
-            if (!t.isEmpty()) t.chop(1);
-        }
-        // A lone sign is no number: it goes with its last digit.
-        if (t.isEmpty() || t == "-") {
-            setReadout("0");
-            DecimalPointSeen = false;
-            EntryActive = false;
-            keepPendingOperand();
-            return;
-        }
-        setReadout(t);
+    LastKey = 0;
+    setReadout(readout_ + QChar('0' + digit));
+    finish();
+}
+
+void CalcEngine::enterPoint()
+{
+    // One point in a number, and none in its exponent.
+    if (EntryActive && (readout_.contains('.') || readout_.contains('E'))) return finish();
+    DecimalPointSeen = true;
+    if (!EntryActive || readout_.isEmpty()) {
+        setReadout("0");
         EntryActive = true;
-        LastKey = 0;
-        finish();
-        return;
     }
+    LastKey = 0;
+    setReadout(readout_ + '.');
+    finish();
+}
 
-    if (Readout.isEmpty()) setReadout("0");
-    const bool zero = Readout == "0";
+void CalcEngine::enterPi()
+{
+    setReadout(floatToText(double(PiExtended)));
+    LastKey = 0;
+    EntryActive = true;
+    finish();
+}
 
-    if (key == Exp) {
-        if (zero) return finish();
-        // A readout that has an exponent already takes no second one.
-        if (Readout.contains('E')) return;
-        if (ExpMode) {
-            ExpMode = false;
-            EntryActive = false;
-            return;
-        }
-        ExpMode = true;
-        EntryActive = true;
-        setReadout(Readout + "E-");
+void CalcEngine::backspace()
+{
+    QString t = readout_;
+    // The "E-" just added goes as one; after a recall in between only the last character does.
+    if (ExpMode && (t.endsWith("E-") || t.endsWith("E+"))) {
+        if (t.size() > 1) t.chop(2);
+    } else {
+        if (t.endsWith('.')) DecimalPointSeen = false;
+        if (!t.isEmpty()) t.chop(1);
+    }
+    // A lone sign is no number: it goes with its last digit.
+    if (t.isEmpty() || t == "-") {
+        setReadout("0");
+        DecimalPointSeen = false;
+        EntryActive = false;
+        keepPendingOperand();
         return;
     }
-    if (key == Negate) {
-        if (zero) return finish();
-        QString t = Readout;
-        const int e = t.lastIndexOf('E');
-        if (e >= 0 && e + 1 < t.size() && (t[e + 1] == '-' || t[e + 1] == '+')) {
-            t[e + 1] = t[e + 1] == '-' ? '+' : '-';
-        } else if (t.startsWith('-')) {
-            t.remove(0, 1);
-        } else {
-            t.prepend('-');
-        }
-        setReadout(t);
-        return;
-    }
-    if (key == Inv) {
-        // The shift leaves the last-key state alone, so a pending operation survives it.
-        InverseOn = !InverseOn;
-        TapeNote = InverseOn ? 16 : 0;
-        finish();
-        return;
-    }
+    setReadout(t);
+    EntryActive = true;
+    LastKey = 0;
+    finish();
+}
 
-    // Operators, "=" and functions: the readout must be a number before anything changes.
-    double value = readoutValue();
+void CalcEngine::exponentKey()
+{
+    // A readout that has an exponent already takes no second one.
+    if (readout_.contains('E')) return;
+    if (ExpMode) {
+        ExpMode = false;
+        EntryActive = false;
+        return;
+    }
+    ExpMode = true;
+    EntryActive = true;
+    setReadout(readout_ + "E-");
+}
+
+void CalcEngine::negateKey()
+{
+    QString t = readout_;
+    const int e = t.lastIndexOf('E');
+    if (e >= 0 && e + 1 < t.size() && (t[e + 1] == '-' || t[e + 1] == '+')) {
+        t[e + 1] = t[e + 1] == '-' ? '+' : '-';
+    } else if (t.startsWith('-')) {
+        t.remove(0, 1);
+    } else {
+        t.prepend('-');
+    }
+    setReadout(t);
+}
+
+void CalcEngine::inverseKey()
+{
+    // The shift leaves the last-key state alone, so a pending operation survives it.
+    InverseOn = !InverseOn;
+    TapeNote = InverseOn ? 16 : 0;
+    finish();
+}
+
+// Operators, "=" and functions: the readout must be a number before anything changes.
+void CalcEngine::operationKey(int key)
+{
+    const double value = readoutValue();
     if (LastKey > 0) ReplaceOperator(key, value);
     if (LastKey == 255) {
         // Whatever the readout held before, the next digit starts the second operand.
@@ -295,119 +370,113 @@ void CalcEngine::ProcessKey(int key)
     EntryCleared = false;
     RegX = value;
     HaveX = true;
+    if (OperandPending && key != calckey::Equals) chainPending();
+    if (key == calckey::Equals) return equalsKey();
+    functionKey(key);
+}
 
-    if (OperandPending && key != Equals) {
-        RegB = RegX;
-        TapeNote = 11;
-        LastKey = 11;
-        const EvalStatus st = EvaluatePending();
-        showResult();
-        if (st == EvalCaught) {
-            dropUnfinishedLine();
-            TapeNote = 0;
-            PendingOp = 0;
-        } else {
-            WriteTapeLine();
-        }
-        ResultWritten = 0;
-        value = readoutValue();  // the chain goes on from the shown 15-digit text
-        RegX = value;
-    }
+// An operator or function after a pending operation completes it first; the chain goes on
+// from the shown 15-digit text.
+void CalcEngine::chainPending()
+{
+    RegB = RegX;
+    TapeNote = 11;
+    LastKey = 11;
+    const EvalStatus st = EvaluatePending();
+    showResult();
+    if (st == EvalCaught) dropFailedLine();
+    else WriteTapeLine();
+    ResultWritten = 0;
+    RegX = readoutValue();
+}
 
-    if (key == Equals) {
-        if (!OperandPending) {
-            // Nothing to evaluate: "=" only ends the entry.
-            EntryActive = false;
-            HaveX = false;
-            LastKey = Equals;
-            finishWithoutTape();
-            return;
-        }
-        if (ResultWritten == 11) return;
-        RegB = RegX;
-        TapeNote = 11;
-        LastKey = 11;
-        const EvalStatus st = EvaluatePending();
-        showResult();
-        LastKey = 11;
-        if (st == EvalCaught) {
-            dropUnfinishedLine();
-            TapeNote = 0;
-            PendingOp = 0;
-            finishWithoutTape();
-        } else {
-            finish();
-        }
+void CalcEngine::equalsKey()
+{
+    if (!OperandPending) {
+        // Nothing to evaluate: "=" only ends the entry.
+        EntryActive = false;
+        HaveX = false;
+        LastKey = calckey::Equals;
+        finishWithoutTape();
         return;
     }
-
-    auto evaluateFunction = [&] {
-        const EvalStatus st = EvaluatePending();
-        LastKey = key;
-        if (st == EvalDomain) {
-            // The refused value stays in the readout; the tape gets no line for it.
-            PendingOp = 0;
-            TapeNote = 0;
-            finishWithoutTape();
-            return;
-        }
-        showResult();
+    if (ResultWritten == 11) return;  // a repeated "=" does not evaluate again
+    RegB = RegX;
+    TapeNote = 11;
+    LastKey = 11;
+    const EvalStatus st = EvaluatePending();
+    showResult();
+    LastKey = 11;
+    if (st == EvalCaught) {
+        dropFailedLine();
+        finishWithoutTape();
+    } else {
         finish();
-    };
+    }
+}
 
-    switch (key) {
-    case Sin: case Cos: case Tan:
-        PendingOp = key;
-        evaluateFunction();
+void CalcEngine::evaluateFunction(int key)
+{
+    const EvalStatus st = EvaluatePending();
+    LastKey = key;
+    if (st == EvalDomain) {
+        // The refused value stays in the readout; the tape gets no line for it.
+        PendingOp = 0;
+        TapeNote = 0;
+        finishWithoutTape();
         return;
+    }
+    showResult();
+    finish();
+}
+
+void CalcEngine::functionKey(int key)
+{
+    using namespace calckey;
+    switch (key) {
+    case Sin: case Cos: case Tan: case Log: case Percent:
+        PendingOp = key;
+        return evaluateFunction(key);
     case Sqrt: case Square:
-        if (key == Sqrt && Readout.startsWith('-')) return calculatorError();
+        if (key == Sqrt && readout_.startsWith('-')) return calculatorError();
         PendingOp = key;
         RegA = RegX;
-        evaluateFunction();
-        return;
+        return evaluateFunction(key);
     case NthRoot: case Power:
-        if (key == NthRoot && Readout.startsWith('-')) return calculatorError();
+        // The readout now waits for n: "=" or the next operator evaluates.
+        if (key == NthRoot && readout_.startsWith('-')) return calculatorError();
         PendingOp = key;
         EntryActive = false;
         TapeNote = key;
         RegA = RegX;
         OperandPending = true;
-        ReadoutColor = calccolor::AwaitingN;
+        readoutColor_ = calccolor::AwaitingN;
         LastKey = key;
-        finish();
-        return;
-    case Log: case Percent:
-        PendingOp = key;
-        evaluateFunction();
-        return;
+        return finish();
     case Recip:
         PendingOp = key;
         RegB = RegX;
-        evaluateFunction();
-        return;
+        return evaluateFunction(key);
     case Ln:
         if (RegX == 0) return;
         PendingOp = key;
         RegB = RegX;
-        evaluateFunction();
-        return;
-    default:
+        return evaluateFunction(key);
+    default:  // the four operators
         RegA = RegX;
         OperandPending = true;
         PendingOp = key;
         EntryActive = false;
         LastKey = key;
-        finish();
-        return;
+        return finish();
     }
 }
 
 void CalcEngine::calculatorError()
 {
     setInfo("**** Calculator Error ****");
-    ReadoutColor = calccolor::Refused;
-    FocusRequest = FocusFirstChar;
+    readoutColor_ = calccolor::Refused;
+    setFocus(CalcFocus::FirstChar);
     beep();
 }
 
@@ -417,11 +486,11 @@ void CalcEngine::domainError()
     if (InverseOn && PendingOp == calckey::Sin) msg = "ArcSin function Error  Value must be 1 or less";
     if (InverseOn && PendingOp == calckey::Cos) msg = "ArcCos function Error  Value must be 1 or less ";
     setInfo(msg);
-    ReadoutColor = calccolor::Refused;
+    readoutColor_ = calccolor::Refused;
     RegResult = RegX;
     RegA = 0;
     OperandPending = false;
-    FocusRequest = FocusAll;
+    setFocus(CalcFocus::All);
     beep();
 }
 
@@ -516,10 +585,10 @@ void CalcEngine::ShowCalcError(const QString& kind, double a, double b)
 {
     beep();
     if (kind == "Overflow")
-        Effects << "message:An Overflow error occurred during calculation. Number " + floatToText(a) + "^" +
-                       floatToText(b) + " is too large";
+        effects_ << CalcEffect{CalcEffect::MessageBox, "An Overflow error occurred during calculation. Number " + floatToText(a) + "^" +
+                       floatToText(b) + " is too large"};
     else if (kind == "Divide0")
-        Effects << "message:An divide by zero error occurred during calculation";
+        effects_ << CalcEffect{CalcEffect::MessageBox, "An divide by zero error occurred during calculation"};
 }
 
 // ------------------------------------------------------------------ tape
@@ -574,13 +643,13 @@ void CalcEngine::ReplaceOperator(int key, double readoutValue)
         return;
     }
     // A readout cleared by CE or Backspace is no operand: the pending one stays first.
-    const bool keepFirst = EntryCleared && Readout == "0" && OperandPending && isOperator(PendingOp);
+    const bool keepFirst = EntryCleared && readout_ == "0" && OperandPending && isOperator(PendingOp);
     EntryCleared = false;
     PendingOp = key;
     LastKey = 255;
     dropUnfinishedLine();
     static const char* const signs[] = {" * ", " / ", " + ", " - "};
-    appendTape((keepFirst ? floatToText(RegA) : Readout) + signs[key - calckey::Mult]);
+    appendTape((keepFirst ? floatToText(RegA) : readout_) + signs[key - calckey::Mult]);
     if (!keepFirst) RegA = readoutValue;
     OperandPending = true;
 }
@@ -600,10 +669,10 @@ void CalcEngine::CEButtClick()
     DecimalPointSeen = false;
     setReadout("0");
     EntryActive = false;
-    ReadoutColor = calccolor::Normal;
+    readoutColor_ = calccolor::Normal;
     InverseOn = false;
     keepPendingOperand();
-    FocusRequest = FocusCaretEnd;
+    setFocus(CalcFocus::CaretEnd);
 }
 
 void CalcEngine::CLRButtClick()
@@ -615,7 +684,7 @@ void CalcEngine::CLRButtClick()
     EntryCleared = false;
     TapeNote = 0;
     PendingOp = 0;
-    ReadoutColor = calccolor::Normal;
+    readoutColor_ = calccolor::Normal;
     if (!tape_.isEmpty()) {
         tape_.clear();
         tapeKept_ = 0;
@@ -624,31 +693,32 @@ void CalcEngine::CLRButtClick()
     LastKey = 0;
     DecimalPointSeen = false;
     InverseOn = false;
-    FocusRequest = FocusCaretEnd;
+    setFocus(CalcFocus::CaretEnd);
 }
 
 void CalcEngine::MemoryStore(int n)
 {
-    Memory[n - 1] = Readout;
-    if (Readout.isEmpty()) setReadout("0");
-    MemoryLit[n - 1] = Readout != "0";
-    FocusRequest = FocusCaretEnd;
+    const QString stored = readout_;  // an empty readout stores the empty text
+    if (readout_.isEmpty()) setReadout("0");
+    memories_[n - 1] = stored;
+    memoryChange_ = MemoryChange{n, stored, readout_ != "0"};
+    setFocus(CalcFocus::CaretEnd);
 }
 
 void CalcEngine::MemoryRecall(int n)
 {
-    if (Memory[n - 1] != "0") setReadout(Memory[n - 1]);
-    FocusRequest = FocusCaretEnd;
+    if (memories_[n - 1] != "0") setReadout(memories_[n - 1]);
+    setFocus(CalcFocus::CaretEnd);
 }
 
 bool CalcEngine::ValidateReadout()
 {
-    const QString& t = Readout;
+    const QString& t = readout_;
     int bad = -1;
-    if (CalcBase == BinaryBase) {
+    if (base_ == BinaryBase) {
         for (int i = 0; i < t.size() && bad < 0; ++i)
             if (t[i] != '0' && t[i] != '1') bad = i;
-    } else if (CalcBase == HexBase) {
+    } else if (base_ == HexBase) {
         for (int i = 0; i < t.size() && bad < 0; ++i)
             if (!(t[i] >= '0' && t[i] <= '9') && !(t[i] >= 'A' && t[i] <= 'F')) bad = i;
     } else {
@@ -669,22 +739,24 @@ bool CalcEngine::ValidateReadout()
     }
     if (bad < 0) {
         ReadoutError = 0;
-        ReadoutColor = calccolor::Normal;
+        readoutColor_ = calccolor::Normal;
         return true;
     }
     setInfo(QString("Illegal charactor \" ") + t[bad] + " \" found in Readout");
     beep();
     ReadoutError = 255;
-    ReadoutColor = calccolor::Refused;
-    FocusRequest = FocusChar;
-    FocusPos = bad;
+    readoutColor_ = calccolor::Refused;
+    setFocus(CalcFocus::Char, bad);
     return false;
 }
 
-bool CalcEngine::ReadOutKeyPress(QChar typed)
+void CalcEngine::ReadOutKeyPress(QChar typed)
 {
-    ReadoutColor = calccolor::Normal;
-    if (!ValidateReadout()) return false;
+    readoutColor_ = calccolor::Normal;
+    if (!ValidateReadout()) {
+        consumed_ = false;  // the typed character replaces the selected illegal one
+        return;
+    }
     RegX = 0;
     HaveX = false;
     const QChar key = typed.toUpper();
@@ -692,21 +764,21 @@ bool CalcEngine::ReadOutKeyPress(QChar typed)
     if (key >= '0' && key <= '9') code = key.unicode() - '0';
     else if (key == QChar(8)) code = calckey::Backspace;
 
-    if (CalcBase == DecimalBase) {
+    if (base_ == DecimalBase) {
         static const QString keys = QStringLiteral(".\r*/+-");
         const int k = keys.indexOf(key);
         if (code == calckey::NoKey && k >= 0) code = calckey::Point + k;
         if (code < 16 || code == calckey::Backspace) {
-            FocusRequest = FocusCaretEnd;
+            setFocus(CalcFocus::CaretEnd);
             ProcessKey(code);
         }
-        return true;
+        return;
     }
-    if (CalcBase == BinaryBase) {
+    if (base_ == BinaryBase) {
         if (code != calckey::Backspace && code > 1) code = calckey::NoKey;
-        FocusRequest = FocusCaretEnd;
+        setFocus(CalcFocus::CaretEnd);
         EnterBaseDigit(code);
-        return true;
+        return;
     }
     static const QString ops = QStringLiteral("+*/-");
     static const char* const opNames[] = {"+", "X", "/", "-"};
@@ -717,12 +789,11 @@ bool CalcEngine::ReadOutKeyPress(QChar typed)
         BaseOperator.clear();
         LastKeyTag = 0;
         startHexOperation(op);
-        return true;
+        return;
     }
     if (key >= 'A' && key <= 'F') code = 10 + (key.unicode() - 'A');
-    FocusRequest = FocusCaretEnd;
+    setFocus(CalcFocus::CaretEnd);
     EnterBaseDigit(code);
-    return true;
 }
 
 // ------------------------------------------------------------------ number bases
@@ -761,79 +832,62 @@ int32_t CalcEngine::HexToInt(const QString& text)
     return int32_t(v);
 }
 
-QString CalcEngine::HexToDecimal()
-{
-    BaseResult = QString::number(HexToInt(Readout));
-    return BaseResult;
-}
+QString CalcEngine::HexToDecimal(const QString& readout) { return QString::number(HexToInt(readout)); }
 
-QString CalcEngine::BinaryToDecimal()
-{
-    BaseResult = QString::number(BinaryToInt(Readout));
-    return BaseResult;
-}
+QString CalcEngine::BinaryToDecimal(const QString& readout) { return QString::number(BinaryToInt(readout)); }
 
-QString CalcEngine::DecimalToHex()
+QString CalcEngine::DecimalToHex(const QString& readout)
 {
-    const QString text = Readout.isEmpty() ? QString("0") : Readout;
+    const QString text = readout.isEmpty() ? QString("0") : readout;
     const auto v = textToFloat(text);
     if (!v) throw CalcFailure{notAFloatMessage(text)};
     const double t = std::trunc(*v);
     if (!(t >= -9223372036854775808.0 && t < 9223372036854775808.0))
         throw CalcFailure{"Invalid floating point operation"};
-    BaseResult = hexText(uint32_t(uint64_t(int64_t(t))));
-    return BaseResult;
+    return hexText(uint32_t(uint64_t(int64_t(t))));
 }
 
+// A switch converts the readout first; when that fails nothing changes.
 void CalcEngine::SwitchBase(int base)
 {
-    FocusRequest = FocusCaretEnd;
-    if (base == CalcBase) return;
-    const QString text = Readout.isEmpty() ? QString("0") : Readout;
-    const QString saved = Readout;
-    Readout = text;
+    setFocus(CalcFocus::CaretEnd);
+    if (base == base_) return;
+    const QString text = readout_.isEmpty() ? QString("0") : readout_;
     QString converted;
-    try {
-        if (base == DecimalBase) {
-            converted = CalcBase == HexBase ? HexToDecimal() : BinaryToDecimal();
-        } else if (base == HexBase) {
-            if (CalcBase == BinaryBase) Readout = BinaryToDecimal();
-            converted = DecimalToHex();
-        } else if (text == "0") {
+    if (base == DecimalBase) {
+        converted = BaseResult = base_ == HexBase ? HexToDecimal(text) : BinaryToDecimal(text);
+    } else if (base == HexBase) {
+        converted = BaseResult = DecimalToHex(base_ == BinaryBase ? BinaryToDecimal(text) : text);
+    } else if (text == "0") {
+        converted = "0";
+    } else {
+        int64_t value;
+        if (base_ == HexBase) {
+            value = HexToInt(text);
+        } else {
+            const auto v = textToFloat(text);
+            if (!v) throw CalcFailure{notAFloatMessage(text)};
+            const double r = std::nearbyint(*v);  // halves to even in the default rounding
+            if (!(r >= double(INT32_MIN) && r <= double(INT32_MAX))) throw CalcFailure{"Integer overflow"};
+            value = int64_t(r);
+        }
+        if (value == 0 && base_ == HexBase) {
             converted = "0";
         } else {
-            int64_t value;
-            if (CalcBase == HexBase) {
-                value = HexToInt(text);
-            } else {
-                const auto v = textToFloat(text);
-                if (!v) throw CalcFailure{notAFloatMessage(text)};
-                const double r = std::nearbyint(*v);  // halves to even in the default rounding
-                if (!(r >= double(INT32_MIN) && r <= double(INT32_MAX))) throw CalcFailure{"Integer overflow"};
-                value = int64_t(r);
-            }
-            if (value == 0 && CalcBase == HexBase) {
-                converted = "0";
-            } else {
-                // A negative value keeps all 32 bits so that it reads back as itself.
-                const int width = value < 0 ? 32 : value < 256 ? 8 : value < 65536 ? 16 : 32;
-                converted = IntToBinary(uint32_t(value), width);
-            }
+            // A negative value keeps all 32 bits so that it reads back as itself.
+            const int width = value < 0 ? 32 : value < 256 ? 8 : value < 65536 ? 16 : 32;
+            converted = IntToBinary(uint32_t(value), width);
         }
-    } catch (const CalcFailure&) {
-        Readout = saved;
-        throw;
     }
-    Readout = saved;
     setReadout(converted);
-    CalcBase = base;
+    base_ = base;
 }
 
 void CalcEngine::EnterBaseDigit(int key)
 {
     if (key != calckey::Equals) ResultWritten = 0;
     if (key == calckey::Backspace) {
-        QString t = Readout;
+        QString t = readout_;
         if (!t.isEmpty()) t.chop(1);
         if (t.isEmpty()) {
             setReadout("0");
@@ -845,14 +899,14 @@ void CalcEngine::EnterBaseDigit(int key)
         }
         return;
     }
-    const int top = CalcBase == HexBase ? 15 : 1;
+    const int top = base_ == HexBase ? 15 : 1;
     if (key >= 0 && key <= top) {
         if (!EntryActive) {
             setReadout("");
             EntryActive = true;
         }
         LastKey = 0;
-        setReadout(Readout + QString::number(key, 16).toUpper());
+        setReadout(readout_ + QString::number(key, 16).toUpper());
     }
     WriteTapeLine();
     ExpMode = false;
@@ -860,8 +914,8 @@ void CalcEngine::EnterBaseDigit(int key)
 
 void CalcEngine::startHexOperation(const QString& op)
 {
-    PendingHexOp = op;
-    HexAccumulator = HexToInt(Readout);
+    pendingHexOp_ = op;
+    HexAccumulator = HexToInt(readout_);
     BaseResult = QString::number(HexAccumulator);
     setInfo(BaseResult);
     EntryActive = false;
@@ -869,18 +923,18 @@ void CalcEngine::startHexOperation(const QString& op)
 
 void CalcEngine::CalcFunct()
 {
-    FocusRequest = FocusCaretEnd;
+    setFocus(CalcFocus::CaretEnd);
     ValidateReadout();  // reports, but the key goes on
-    if (CalcBase == HexBase) {
+    if (base_ == HexBase) {
         ApplyHexOperator();
         return;
     }
-    if (CalcBase != BinaryBase) return;
-    LogicOperand2 = Readout;
+    if (base_ != BinaryBase) return;
+    LogicOperand2 = readout_;
     BaseResult.clear();
     const QString op = BaseOperator;
     if (op != "AND" && op != "OR" && op != "XOR" && op != "NOR") return;
-    LogicOperandLength = LogicOperand2.size();
+    logicLength_ = LogicOperand2.size();
     // Bit strings are aligned at their last digit; the shorter one is padded with zeros.
     const QString& p = LogicOperand1;
     const QString& q = LogicOperand2;
@@ -903,9 +957,9 @@ void CalcEngine::CalcFunct()
 
 void CalcEngine::ApplyHexOperator()
 {
-    const QString& op = PendingHexOp;
+    const QString& op = pendingHexOp_;
     if (op == "+" || op == "-" || op == "X" || op == "/") {
-        const int32_t b = HexToInt(Readout);
+        const int32_t b = HexToInt(readout_);
         const uint32_t ua = uint32_t(HexAccumulator), ub = uint32_t(b);
         int32_t result;
         if (op == "+") result = int32_t(ua + ub);
@@ -920,16 +974,16 @@ void CalcEngine::ApplyHexOperator()
         setReadout(hexText(uint32_t(result)));
         HexAccumulator = result;
     }
-    PendingHexOp.clear();
+    pendingHexOp_.clear();
     EntryActive = false;
-    BaseResult = Readout;
+    BaseResult = readout_;
 }
 
 void CalcEngine::LogicKey(const QString& op)
 {
-    FocusRequest = FocusCaretEnd;
+    setFocus(CalcFocus::CaretEnd);
     ValidateReadout();  // reports, but the key goes on
     BaseOperator = op;
     EntryActive = false;
-    LogicOperand1 = Readout;
+    LogicOperand1 = readout_;
 }

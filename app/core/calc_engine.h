@@ -1,15 +1,16 @@
 #pragma once
-// The calculator without its widgets: registers, pending operation, entry state, number base,
-// memories and the tape text. The window copies the readout in before a key and shows what
-// the engine leaves behind (readout, colour, message line, tape, beeps and message boxes).
+// The calculator without its widgets: registers, pending operation, entry state, the
+// hexadecimal and bit-string state and the tape text. The window hands it one key at a time
+// together with what it shows (readout, memories, number base) and shows the outcome.
+#include <QList>
 #include <QString>
-#include <QStringList>
+#include <array>
 #include <cstdint>
+#include <optional>
 
 #include "platform/colors.h"
 
-// An error no handler catches: the window raises it to the default error box after it has
-// shown whatever the key had done up to that point.
+// An error no handler catches; press() turns it into an error-box effect.
 struct CalcFailure {
     QString message;
 };
@@ -33,36 +34,95 @@ constexpr TColor MemoryRecall = 15761408;
 
 enum NumberBase { DecimalBase = 0, HexBase = 1, BinaryBase = 2 };
 
+constexpr int MemoryCount = 4;
+
+// One key for the engine: a keypad click, a typed character or one of the plain keys.
+struct CalcPress {
+    enum Action {
+        Keypad,        // code: the button's Tag
+        Operator,      // code: Mult, Div, Plus or Minus, through its own button handler
+        Process,       // code: a key code straight to the decimal interpreter
+        Typed,         // typed: a character typed into the readout (Backspace 8, Enter 13)
+        ClearEntry,    // CE
+        Clear,         // CLR
+        Store,         // code: memory 1..4
+        Recall,        // code: memory 1..4
+        Check,         // the readout check alone
+        SwitchBase,    // code: the NumberBase to switch to
+        BaseDigit,     // code: a key code straight to the hexadecimal or binary entry
+        BaseEquals,    // the "=" of the hexadecimal and binary keypads
+        Logic,         // code: a LogicOp
+    };
+    enum LogicOp { And, Or, Xor, Nor };
+    Action action;
+    int code = 0;
+    QChar typed = {};
+};
+
+// What the window shows, handed in with every key.
+struct CalcInput {
+    QString readout;
+    TColor readoutColor = calccolor::Normal;
+    std::array<QString, MemoryCount> memories = {"0", "0", "0", "0"};  // the memory keys' hints
+    int base = DecimalBase;
+    std::optional<QString> editedTape;  // the tape memo, when someone else changed it
+};
+
+enum class CalcFocus { CaretEnd, FirstChar, All, Char };
+
+// Something the window does for a key besides showing the outcome's texts.
+struct CalcEffect {
+    enum Kind { Beep, MessageBox, ErrorBox, Focus };
+    Kind kind;
+    QString text;                         // MessageBox and ErrorBox
+    CalcFocus focus = CalcFocus::CaretEnd;  // Focus
+    int position = 0;                     // the character selected for CalcFocus::Char
+    bool operator==(const CalcEffect&) const = default;
+};
+
+// How much of the tape stayed as it was since the last outcome, and whether the part cut
+// off held a line break (then the memo must be rebuilt from Tape()).
+struct TapeChange {
+    int kept;
+    bool rebuild;
+};
+
+struct MemoryChange {
+    int slot;      // 1..4
+    QString text;  // the hints of both keys
+    bool lit;      // store and recall keys coloured
+};
+
+// Everything one key changed. Effects come in the order the window does them: the focus
+// first, then beeps and message boxes as they arose, an error box last.
+struct CalcOutcome {
+    QString readout;
+    TColor readoutColor = calccolor::Normal;
+    std::optional<QString> info;  // the message line, when the key wrote it
+    bool inverseLit = false;      // Inv key highlighted
+    bool expLit = false;          // Exp key highlighted
+    int base = DecimalBase;
+    int readoutError = 0;         // 255 when the readout check refused the readout
+    bool consumed = true;         // a typed character: false leaves it to the edit field
+    std::optional<int> logicOperandLength;
+    std::optional<MemoryChange> memory;
+    TapeChange tape{0, false};
+    QList<CalcEffect> effects;
+};
+
 class CalcEngine {
 public:
-    CalcEngine();
+    CalcOutcome press(const CalcInput& in, const CalcPress& key);
 
-    // ---- keys
-    void CalcButt(int tag, bool viaOperator = false);
-    void MultButt() { operatorButton("X", calckey::Mult); }
-    void DivButt() { operatorButton("/", calckey::Div); }
-    void PlusButt() { operatorButton("+", calckey::Plus); }
-    void NegButt() { operatorButton("-", calckey::Minus); }
-    void ProcessKey(int key);
-    // A typed character (Backspace 8, Enter 13); false leaves it to the edit field.
-    bool ReadOutKeyPress(QChar key);
-    void CEButtClick();
-    void CLRButtClick();
-    void MemoryStore(int n);   // n = 1..4
-    void MemoryRecall(int n);
-    bool ValidateReadout();    // true when the readout passed
-    void ReadOutChange() { ReadoutColor = calccolor::Normal; }
+    // Replaces the tape (the tape file's text); the memo shows the change it returns.
+    TapeChange SetTape(const QString& text);
+    const QString& Tape() const { return tape_; }
+    const QString& PendingHexOp() const { return pendingHexOp_; }
 
-    // ---- number bases
-    void SwitchBase(int base);
-    void EnterBaseDigit(int key);
-    void CalcFunct();          // the "=" of the hexadecimal and binary keypads
-    void ApplyHexOperator();
-    void LogicKey(const QString& op);  // "AND", "OR", "XOR", "NOR"
-    QString HexToDecimal();            // of the readout; also left in BaseResult
-    QString BinaryToDecimal();
-    QString DecimalToHex();
-
+    // Base conversions of a readout text; the keys keep their result as BaseResult.
+    static QString HexToDecimal(const QString& readout);
+    static QString BinaryToDecimal(const QString& readout);
+    static QString DecimalToHex(const QString& readout);  // throws CalcFailure
     static QString IntToBinary(uint32_t value, int bits);
     static int32_t HexToInt(const QString& text);
     static int32_t BinaryToInt(const QString& text);
@@ -71,30 +131,75 @@ public:
     // large value the division gives).
     static long double Tangent(long double x);
 
-    // ---- tape
-    void SetTape(const QString& text);
-    const QString& Tape() const { return tape_; }
-    // How much of the tape stayed as it was since the last call of takeTapeChange, and
-    // whether the part cut off held a line break (then the memo must be rebuilt).
-    struct TapeChange {
-        int kept;
-        bool rebuild;
-    };
-    TapeChange takeTapeChange();
+private:
+    enum EvalStatus { EvalDone, EvalCaught, EvalDomain };
 
-    // ---- what the window shows
-    QString Readout = "0";
-    TColor ReadoutColor = calccolor::Normal;
-    QString Info;              // the message line, valid when InfoChanged
-    bool InfoChanged = false;
-    QStringList Effects;       // "beep" and "message:<text>", in order; the window drains them
-    enum Focus { FocusNone, FocusCaretEnd, FocusFirstChar, FocusAll, FocusChar };
-    Focus FocusRequest = FocusNone;
-    int FocusPos = 0;          // the character for FocusChar
-    QString Memory[4] = {"0", "0", "0", "0"};
-    bool MemoryLit[4] = {false, false, false, false};  // store and recall keys coloured
+    // keypad and keyboard
+    void CalcButt(int tag, const QString& viaOperator = {});  // the operator of an operator button
+    void ProcessKey(int key);
+    void ReadOutKeyPress(QChar typed);
+    void CEButtClick();
+    void CLRButtClick();
+    void MemoryStore(int n);
+    void MemoryRecall(int n);
+    bool ValidateReadout();  // true when the readout passed
 
-    // ---- registers and flags
+    // the cases of ProcessKey
+    void enterDigit(int digit);
+    void enterPoint();
+    void enterPi();
+    void backspace();
+    void exponentKey();
+    void negateKey();
+    void inverseKey();
+    void operationKey(int key);
+    void chainPending();
+    void equalsKey();
+    void functionKey(int key);
+    void evaluateFunction(int key);
+
+    // evaluation and tape
+    EvalStatus EvaluatePending();
+    void WriteTapeLine();
+    void ReplaceOperator(int key, double readoutValue);
+    void ShowCalcError(const QString& kind, double a, double b);
+    void finish();
+    void finishWithoutTape();
+    void keepPendingOperand();
+    void showResult();
+    void dropFailedLine();
+    void calculatorError();
+    void domainError();
+
+    // number bases
+    void SwitchBase(int base);
+    void EnterBaseDigit(int key);
+    void CalcFunct();
+    void ApplyHexOperator();
+    void LogicKey(const QString& op);
+    void startHexOperation(const QString& op);
+
+    void setReadout(const QString& text);
+    void setInfo(const QString& text);
+    void setFocus(CalcFocus f, int position = 0);
+    void beep();
+    double readoutValue() const;
+    void appendTape(const QString& text);
+    void dropUnfinishedLine();
+
+    // what the window handed in, and what this key changes of it
+    QString readout_ = "0";
+    TColor readoutColor_ = calccolor::Normal;
+    std::array<QString, MemoryCount> memories_;
+    int base_ = DecimalBase;
+    std::optional<QString> info_;
+    std::optional<CalcEffect> focus_;
+    QList<CalcEffect> effects_;
+    std::optional<MemoryChange> memoryChange_;
+    std::optional<int> logicLength_;
+    bool consumed_ = true;
+
+    // registers and flags
     double RegA = 0, RegB = 0, RegX = 0, RegResult = 0, RegPrev = 0;
     bool OperandPending = false;  // RegA waits for a second operand (a zero operand is an operand)
     bool HaveX = false;           // RegX was taken for the tape by this key
@@ -109,36 +214,12 @@ public:
     int TapeNote = 0;
     int LastKeyTag = 0;
     int ReadoutError = 0;
-    bool EntryCleared = false;    // CE or Backspace emptied the entry of a pending operation
+    bool EntryCleared = false;  // CE or Backspace emptied the entry of a pending operation
 
-    // ---- base state
-    int CalcBase = DecimalBase;
-    QString BaseResult, BaseOperator, PendingHexOp;
+    // base state
+    QString BaseResult, BaseOperator, pendingHexOp_;
     int32_t HexAccumulator = 0, HexOperand = 0;
     QString LogicOperand1, LogicOperand2;
-    int LogicOperandLength = 0;
-
-
-private:
-    enum EvalStatus { EvalDone, EvalCaught, EvalDomain };
-    void operatorButton(const char* op, int key);
-    EvalStatus EvaluatePending();
-    void WriteTapeLine();
-    void ReplaceOperator(int key, double readoutValue);
-    void ShowCalcError(const QString& kind, double a, double b);
-    void finish();
-    void keepPendingOperand();
-    void finishWithoutTape();
-    void showResult();
-    void calculatorError();
-    void domainError();
-    void startHexOperation(const QString& op);
-    void setReadout(const QString& text);
-    void setInfo(const QString& text);
-    void beep() { Effects << "beep"; }
-    double readoutValue() const;
-    void appendTape(const QString& text);
-    void dropUnfinishedLine();
 
     QString tape_;
     int tapeKept_ = 0;

@@ -7,9 +7,10 @@
 #include <array>
 #include <optional>
 
+#include "app/core/calc_engine.h"  // MemoryCount
+
 constexpr int SettingsLineCount = 44;
 constexpr int PersonalSlotCount = 14;
-constexpr int MemoryCount = 4;
 
 struct SettingsValues {
     QString readOut = "0";                                     // line 1
