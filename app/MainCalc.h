@@ -22,6 +22,7 @@
 
 #include "app/core/calc_engine.h"
 #include "app/core/orbit_math.h"
+#include "app/core/settings_codec.h"
 #include "drawing/core/measure.h"
 #include "drawing/core/render_math.h"
 #include "drawing/core/quadratic.h"
@@ -141,8 +142,8 @@ public:
     // ---------------------------------------------------------------- state shared across concerns
     // Declared once here because several concerns read and write it; each is owned (set up,
     // documented) by the concern named beside it.
-    QByteArray DrawingList = QByteArray(1, char(0xFF));  // drawing records; single-byte text (records)
-    QByteArray DrawingBackup = QByteArray(1, char(0xFF)); // the drawing as last saved/loaded/cleared (records)
+    QByteArray DrawingList = drawinglist::emptyDrawing();  // drawing records; single-byte text (records)
+    QByteArray DrawingBackup = drawinglist::emptyDrawing(); // the drawing as last saved/loaded/cleared (records)
     int ShapeCount = 0;               // records in DrawingList (records)
     int SelectedShape = 0;            // selected record number, 0 none (selection)
     int HoverLock = 0;                // 255 freezes the reference hover (reference)
@@ -346,7 +347,7 @@ public:
     QSet<QString> ReportedPictureFiles;       // pictures whose failed load was reported already
 
     // ---------------------------------------------------------------- science panels and personal slots (app/science.cpp)
-    static constexpr int PersonalSlotCount = 14;  // slots 601-614, index = tag - 601
+    // PersonalSlotCount slots (app/core/settings_codec.h): tags 601-614, index = tag - 601
     void Astronomy1Click();
     void Physics1Click();
     void Personal1Click();

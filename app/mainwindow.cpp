@@ -425,7 +425,7 @@ void TMainCalc1::FormCreate()
     SoundOn = 1;
     ScreenPicturesOn = 0;
     ModeBeforeRefText = 0;
-    DrawingList = QByteArray(1, char(0xFF));
+    DrawingList = drawinglist::emptyDrawing();
     ShapeCount = 0;
     GridCountX = 32;
     GridCountY = 32;

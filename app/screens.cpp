@@ -140,7 +140,7 @@ void TMainCalc1::New1Click()
         FillImage(Picture11, BackgroundColor);
         ShapeCount = 0;
         ShowImagesTotal();
-        DrawingList = QByteArray(1, char(0xFF));
+        DrawingList = drawinglist::emptyDrawing();
         menuItem("SaveGraphicsFile1")->setEnabled(false);
         // The undo copy just taken must be reachable, even after an earlier undo.
         menuItem("Undo1")->setEnabled(true);

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 
 #include "platform/pictures.h"
 
@@ -49,7 +50,7 @@ QVector<float> tone(double f0, double f1, double seconds, int rate, double volum
     for (int i = 0; i < n; ++i) {
         const double t = double(i) / n;
         const double f = f0 + (f1 - f0) * t;
-        phase += 2 * M_PI * f / rate;
+        phase += 2 * std::numbers::pi * f / rate;
         const double env = std::min(1.0, std::min(t * 20, (1 - t) * 8));
         out[i] = float(volume * env * std::sin(phase));
     }

@@ -1,6 +1,7 @@
 // Converter pictures: the thirteen category buttons, the Exit button and the About logo.
 #include <QPainterPath>
 #include <cmath>
+#include <numbers>
 
 #include "assets/common.h"
 
@@ -61,7 +62,7 @@ void drawIcon(QPainter& p, const QString& name, QRectF r)
         p.drawEllipse(r.adjusted(1, 1, -1, -1));
         p.drawLine(c, QPointF(r.right() - 4, r.top() + 5));
         for (int k = 0; k < 5; ++k) {
-            const double a = M_PI * (0.8 + k * 0.35);
+            const double a = std::numbers::pi * (0.8 + k * 0.35);
             p.drawPoint(QPointF(c.x() + 6.5 * std::cos(a), c.y() + 6.5 * std::sin(a)));
         }
     } else if (name == "Energy") {
@@ -139,7 +140,7 @@ bool paint(const QString& out)
     p.setPen(QPen(QColor(250, 210, 70), 3));
     p.drawArc(QRectF(35, 60, 180, 180), 20 * 16, 140 * 16);
     for (int k = 0; k <= 10; ++k) {
-        const double a = M_PI * (20 + k * 14) / 180.0;
+        const double a = std::numbers::pi * (20 + k * 14) / 180.0;
         const QPointF o(125, 150);
         p.drawLine(o + QPointF(90 * std::cos(a), -90 * std::sin(a)), o + QPointF(78 * std::cos(a), -78 * std::sin(a)));
     }

@@ -4,11 +4,11 @@
 #include <QRadialGradient>
 #include <cmath>
 #include <random>
+#include <numbers>
 
 #include "assets/common.h"
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 
 QImage starField()
 {
@@ -124,7 +124,7 @@ QImage jupiter(int frame)
             p.fillRect(QRectF(d.left(), d.top() + d.height() * bandTops[i], d.width(), d.height() * 0.08), bandColours[i]);
         const double turn = frame / 8.0;
         auto across = [&](double phase) {  // longitude on the visible face, -1..1; outside: hidden
-            const double a = std::fmod(phase + turn, 1.0) * 2 * kPi;
+            const double a = std::fmod(phase + turn, 1.0) * 2 * std::numbers::pi;
             return std::cos(a) > 0 ? std::sin(a) : 2.0;
         };
         const double spot = across(0.0);

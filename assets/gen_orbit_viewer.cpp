@@ -2,11 +2,11 @@
 // labelled reference charts, each on a subject of its own.
 #include <QPainterPath>
 #include <cmath>
+#include <numbers>
 
 #include "assets/common.h"
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kSize = 320;
 
 // A chart: white paper, a title bar, then `body` paints below it.
@@ -62,14 +62,14 @@ QImage unitCircle()
         p.drawEllipse(o, r, r);
         p.setPen(Qt::black);
         for (int deg = 0; deg < 360; deg += 30) {
-            const double a = deg * kPi / 180;
+            const double a = deg * std::numbers::pi / 180;
             const QPointF q(o.x() + r * std::cos(a), o.y() - r * std::sin(a));
             p.setBrush(Qt::black);
             p.drawEllipse(q, 3, 3);
             const QPointF t(o.x() + (r + 18) * std::cos(a) - 10, o.y() - (r + 18) * std::sin(a) + 4);
             label(p, t.x(), t.y(), QString::number(deg) + "\u00b0", 8);
         }
-        const double a = 50 * kPi / 180;
+        const double a = 50 * std::numbers::pi / 180;
         const QPointF q(o.x() + r * std::cos(a), o.y() - r * std::sin(a));
         p.setPen(QPen(QColor(30, 90, 160), 2));
         p.drawLine(o, q);
@@ -218,7 +218,7 @@ QImage pendulum()
         const QPointF pivot(160, 58);
         p.setPen(QPen(QColor(150, 150, 150), 1, Qt::DashLine));
         p.drawLine(pivot, QPointF(160, 250));
-        const double a = 25 * kPi / 180;
+        const double a = 25 * std::numbers::pi / 180;
         const QPointF bob(pivot.x() + 180 * std::sin(a), pivot.y() + 180 * std::cos(a));
         p.setPen(QPen(Qt::black, 2));
         p.drawLine(pivot, bob);

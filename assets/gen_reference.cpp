@@ -2,6 +2,7 @@
 // has a picture (the Earth's radii, the planets' distances, the Sun, the Moon, the galaxy).
 #include <QPainterPath>
 #include <cmath>
+#include <numbers>
 
 #include "assets/common.h"
 
@@ -74,14 +75,14 @@ void arcArrow(QPainter& p, QPointF c, double rx, double ry, double a0, double a1
     QPainterPath path;
     const int steps = 40;
     for (int i = 0; i <= steps; ++i) {
-        const double a = (a0 + (a1 - a0) * i / steps) * M_PI / 180;
+        const double a = (a0 + (a1 - a0) * i / steps) * std::numbers::pi / 180;
         const QPointF pt(c.x() + rx * std::cos(a), c.y() - ry * std::sin(a));
         i == 0 ? path.moveTo(pt) : path.lineTo(pt);
     }
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(colour, 2.5));
     p.drawPath(path);
-    const double a = a1 * M_PI / 180, b = (a1 - 4 * (a1 > a0 ? 1 : -1)) * M_PI / 180;
+    const double a = a1 * std::numbers::pi / 180, b = (a1 - 4 * (a1 > a0 ? 1 : -1)) * std::numbers::pi / 180;
     arrow(p, QPointF(c.x() + rx * std::cos(b), c.y() - ry * std::sin(b)),
           QPointF(c.x() + rx * std::cos(a), c.y() - ry * std::sin(a)), false, colour);
 }
@@ -151,7 +152,7 @@ QImage earthRadius(const QString& title, const QString& value, double angleDeg, 
     p.drawLine(QPointF(c.x(), c.y() - ry - 14), QPointF(c.x(), c.y() + ry + 14));
     label(p, QPointF(c.x() + 6, c.y() - ry - 4), "N");
     label(p, QPointF(c.x() + 6, c.y() + ry + 14), "S");
-    const double a = angleDeg * M_PI / 180;
+    const double a = angleDeg * std::numbers::pi / 180;
     const QPointF tip(c.x() + rx * std::cos(a), c.y() - ry * std::sin(a));
     p.setBrush(Qt::white);
     p.setPen(Qt::NoPen);
@@ -186,7 +187,7 @@ QImage planetDistance(int planet, const QString& title, const QString& value)
         p.drawEllipse(s, r, r);
     }
     for (int i = 0; i < 9; ++i) {
-        const double r = radius(i), a = (i == planet ? 0.0 : 18.0 - 5 * i) * M_PI / 180;
+        const double r = radius(i), a = (i == planet ? 0.0 : 18.0 - 5 * i) * std::numbers::pi / 180;
         const QPointF at(s.x() + r * std::cos(a), s.y() - r * std::sin(a));
         p.setPen(Qt::NoPen);
         p.setBrush(bodies[i].colour);
@@ -276,7 +277,7 @@ QImage earthOrbit()
     p.setPen(QPen(QColor(150, 170, 230), 1.3));
     p.drawEllipse(s, 105, 105);
     sun(p, s, 22);
-    const QPointF e(s.x() + 105 * std::cos(M_PI / 4), s.y() + 105 * std::sin(M_PI / 4));
+    const QPointF e(s.x() + 105 * std::cos(std::numbers::pi / 4), s.y() + 105 * std::sin(std::numbers::pi / 4));
     earth(p, e, 10, 10);
     // Velocity along the orbit's tangent, counter-clockwise.
     arrow(p, e, e + QPointF(55, -55));
@@ -331,7 +332,7 @@ QImage sunRadiation()
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF c(160, 190);
     for (int i = 0; i < 16; ++i) {
-        const double a = i * M_PI / 8;
+        const double a = i * std::numbers::pi / 8;
         QPainterPath wave;
         for (int k = 0; k <= 30; ++k) {
             const double d = 62 + k * 2.8, w = 5 * std::sin(k * 0.9);
@@ -356,8 +357,8 @@ void galaxy(QPainter& p, QPointF c, double scale, double squash)
     p.setPen(Qt::NoPen);
     for (int arm = 0; arm < 2; ++arm)
         for (int i = 0; i < 260; ++i) {
-            const double t = i / 260.0 * 3.2 * M_PI, r = scale * (0.12 + t / (3.2 * M_PI)) + (next() - 0.5) * 12;
-            const double a = t + arm * M_PI + (next() - 0.5) * 0.3;
+            const double t = i / 260.0 * 3.2 * std::numbers::pi, r = scale * (0.12 + t / (3.2 * std::numbers::pi)) + (next() - 0.5) * 12;
+            const double a = t + arm * std::numbers::pi + (next() - 0.5) * 0.3;
             const int b = 150 + int(next() * 100);
             p.setBrush(QColor(b, b, 255 - int(next() * 60)));
             p.drawEllipse(QPointF(c.x() + r * std::cos(a), c.y() + squash * r * std::sin(a)), 1.2, 1.2);

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include <QPainterPath>
+#include <numbers>
 
 #include "assets/common.h"
 
@@ -113,7 +114,7 @@ void hexagon(QPainter& p, const Look& l)
 {
     QPolygonF hex;
     for (int k = 0; k < 6; ++k) {
-        const double a = (15 + 60 * k) * M_PI / 180;
+        const double a = (15 + 60 * k) * std::numbers::pi / 180;
         hex << QPointF(12 + 8.5 * std::cos(a), 12 + 8.5 * std::sin(a));
     }
     p.setPen(ink(l));

@@ -1,25 +1,17 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <cmath>
+#include <numbers>
 
 #include "app/MainCalc.h"
+#include "drawing/core/hit_test.h"
 #include "drawing/core/render_math.h"
 
 namespace {
 constexpr TColor kGreyPen = 4210752;        // every pen in black-and-white; white pens in wire frame
 constexpr TColor kWhite = 16777215;
-constexpr TColor kEndDot = 1114366;         // end points, corners, vertices
-constexpr TColor kCentreDot = 1114353;      // centres and anchors
 constexpr TColor kRadiusGuide = 1114111;    // polygon guide lines: the two radii
 constexpr TColor kApothemGuide = 1113856;   // polygon guide lines: apothem and height
-constexpr TColor kTopDot = 1048831;         // top of a prism, pyramid or frustum
-constexpr double kPi = 3.14159265358979323846;
-
-const QByteArray& noField()
-{
-    static const QByteArray b(1, char(0xFF));
-    return b;
-}
 
 // A field as text, taken from the shared kind and mode texts where it is one of them, so that
 // reading a record allocates nothing.
@@ -198,7 +190,7 @@ void TMainCalc1::DrawShapeList()
     Curves.beginPass();
     do {
         DrawNextShape();
-    } while (Cut.RecordField != noField() && MoveMode != 1);
+    } while (Cut.RecordField != drawinglist::emptyDrawing() && MoveMode != 1);
 }
 
 void TMainCalc1::IndexRecords()
@@ -222,16 +214,16 @@ void TMainCalc1::DrawNextShape()
 {
     const int start = RecordStart(ShapeCount);
     if (start < 0) {
-        Cut.RecordField = noField();
+        Cut.RecordField = drawinglist::emptyDrawing();
         return;
     }
     Cut.FieldPos = start + 1;  // 1-based position of the marker
     NextRecordField(DrawingList);
-    if (Cut.RecordField == noField()) return;
+    if (Cut.RecordField == drawinglist::emptyDrawing()) return;
     Shape.CurrentShapeKind = sharedText(Cut.RecordField);
     if (!ParseRecordForDrawing()) {
         // A field that is not a number ends the redraw at this record; the message says which.
-        Cut.RecordField = noField();
+        Cut.RecordField = drawinglist::emptyDrawing();
         return;
     }
     ++ShapeCount;
@@ -266,7 +258,7 @@ bool TMainCalc1::ParseRecordForDrawing()
         for (int i = 3; i <= 8; ++i) {
             const QByteArrayView read = records::nextRecordFieldView(DrawingList, Cut.FieldPos);
             // Most redraws find the text the slot already holds.
-            const QLatin1StringView field(read == QByteArrayView(noField()) ? QByteArrayView("0") : read);
+            const QLatin1StringView field(read == QByteArrayView(drawinglist::emptyDrawing()) ? QByteArrayView("0") : read);
             if (Shape.text(i) != field) Shape.text(i) = QString(field);
         }
     } else {
@@ -376,8 +368,8 @@ void TMainCalc1::DrawRegularPolygon(int cx, int cy)
     const double rx = flat ? r : r + r / 2, ry = flat ? r : r - r / 2;
     const double topRx = r / 1.5 + r / 3, topRy = r / 1.5 - r / 3;
     const auto ring = [&](double t, double ax, double ay, double& x, double& y) {
-        x = std::trunc(cx + ax * std::cos(t * kPi / 180));
-        y = std::trunc(cy + ay * std::sin(t * kPi / 180));
+        x = std::trunc(cx + ax * std::cos(t * std::numbers::pi / 180));
+        y = std::trunc(cy + ay * std::sin(t * std::numbers::pi / 180));
     };
     double ax = 0, ay = 0, bx = 0, by = 0;
     double t = q1;
@@ -407,8 +399,8 @@ void TMainCalc1::DrawRegularPolygon(int cx, int cy)
     drawLine(c, cx, cy, (long long)(ax + bx) / 2, (long long)(ay + by) / 2);
     if (flat) return;
     drawLine(c, cx, cy, cx, cy - h);
-    c.pen.color = kTopDot;
-    c.brush.color = kTopDot;
+    c.pen.color = selection::TopDot;
+    c.brush.color = selection::TopDot;
     c.brush.style = BrushStyle::Solid;  // a dot, whatever the record's fill
     drawEllipse(c, (long long)cx - 2, (long long)cy - s.ShapeQ3 - 2, (long long)cx + 2, (long long)cy - s.ShapeQ3 + 2);
 }
@@ -573,22 +565,11 @@ void TMainCalc1::DrawHandleDots()
         c.brush.color = colour;
         drawEllipse(c, x - 2, y - 2, x + 2, y + 2);
     };
-    const QString& kind = s.CurrentShapeKind;
-    const long long x1 = s.ShapeX1, y1 = s.ShapeY1, p1 = s.ShapeP1, p2 = s.ShapeP2;
-    if (kind == shapekind::Line || kind == shapekind::Square || kind == shapekind::Ellipse) {
-        dot(x1, y1, kEndDot);
-        dot(p1, p2, kEndDot);
-        dot(x1 + (p1 - x1) / 2, y1 + (p2 - y1) / 2, kCentreDot);
-    } else if (kind == shapekind::Circle) {
-        dot(x1 + (p1 - x1) / 2, y1 + (p2 - y1) / 2, kCentreDot);
-    } else if (kind == shapekind::Triangle) {
-        dot(s.ShapeP3, s.ShapeP4, kEndDot);
-        dot(s.ShapeP5, s.ShapeP6, kEndDot);
-        dot(s.ShapeQ1, s.ShapeQ2, kEndDot);
-        dot(x1, y1, kCentreDot);
-    } else if (kind == shapekind::Hexagon || kind == shapekind::Text || kind == shapekind::Parabola ||
-               kind == shapekind::Hyper || kind == shapekind::Hyper1) {
-        dot(x1, y1, kCentreDot);
-    }
+    // The hit test's handles: ends and corners first, the centre or anchor over them.
+    const std::vector<selection::Handle> handles = selection::handlesOf(s.CurrentShapeKind, s);
+    for (const bool centres : {false, true})
+        for (const selection::Handle& h : handles)
+            if ((h.code == selection::WholeShape) == centres)
+                dot(h.x, h.y, centres ? selection::CentreDot : selection::EndDot);
     c.pen.mode = mode;
 }

@@ -1,25 +1,22 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <cmath>
+#include <numbers>
 
 #include "app/MainCalc.h"
+#include "drawing/core/hit_test.h"
 #include "drawing/figure_paint.h"
 
 namespace {
 using figurepaint::line;
 constexpr TColor kCrossHairGrey = 8421504;  // 0x808080
-constexpr TColor kReshapeDot = 1114366;     // end points, corners, vertices
-constexpr TColor kTopDot = 1048831;         // top of a polygon solid
-constexpr TColor kMoveDot = 1114353;        // centres and anchors
-constexpr TColor kMoveDot2 = 1048823;
-constexpr double kPi = 3.14159265358979323846;
 
 bool shownIn(const QWidget* w, const QWidget* window) { return w && w->isVisibleTo(window); }
 
 // The point at `degrees` on the circle of radius r around (cx, cy); y grows downwards.
 QPoint onCircle(double r, double degrees, int cx, int cy)
 {
-    const double a = degrees * kPi / 180;
+    const double a = degrees * std::numbers::pi / 180;
     return {int(std::trunc(r * std::cos(a) + cx)), int(std::trunc(r * std::sin(a) + cy))};
 }
 
@@ -164,8 +161,8 @@ void TMainCalc1::Picture11MouseMove(QObject* sender, Qt::KeyboardModifiers, int 
     // The pixel reads -1 off the picture, which is no dot colour.
     const TColor under = Picture11->canvas().pixel(x, y);
     CanvasCursor = Qt::CrossCursor;
-    if (under == kReshapeDot || under == kTopDot) CanvasCursor = Qt::SizeAllCursor;
-    if (under == kMoveDot || under == kMoveDot2) CanvasCursor = Qt::DragMoveCursor;
+    if (selection::sizingDot(under)) CanvasCursor = Qt::SizeAllCursor;
+    if (selection::movingDot(under)) CanvasCursor = Qt::DragMoveCursor;
     Picture11->setCursor(CanvasCursor);
 
     if (shownIn(EditFrame, this)) return;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <type_traits>
 #include <vector>
+#include <numbers>
 
 #include "platform/fonts.h"
 #include "platform/lru.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr QRgb kRgb = 0x00FFFFFF;
 constexpr QRgb kOpaque = 0xFF000000;
-constexpr double kPi = 3.14159265358979323846;
 
 QRgb rgbOf(TColor c) { return toRgb(c) & kRgb; }
 
@@ -360,7 +360,7 @@ void dashAlongCurve(std::vector<QPoint>& pixels, QPointF centre, double start, P
 {
     auto key = [&](const QPoint& p) {
         const double a = std::atan2(-(p.y() - centre.y()), p.x() - centre.x()) - start;
-        return std::fmod(a + 4 * kPi, 2 * kPi);
+        return std::fmod(a + 4 * std::numbers::pi, 2 * std::numbers::pi);
     };
     std::sort(pixels.begin(), pixels.end(), [&](const QPoint& l, const QPoint& r) { return key(l) < key(r); });
     pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
@@ -780,7 +780,7 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2)
             const double u = rx > 0 ? (x - cx) / rx : 0, v = ry > 0 ? (y - cy) / ry : 0;
             if (u * u + v * v <= 1.0) c.mark(x, y, ByFill);
         }
-    if (pen.style != PenStyle::Clear) strokePath(c, ellipsePath(b.l, b.t, xr, yb, 0, 2 * kPi), true, std::max(pen.width, 1));
+    if (pen.style != PenStyle::Clear) strokePath(c, ellipsePath(b.l, b.t, xr, yb, 0, 2 * std::numbers::pi), true, std::max(pen.width, 1));
     applyCover(image_, c, pen, brush);
 }
 
@@ -792,8 +792,8 @@ void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
     const int xr = b.r - 1, yb = b.b - 1;
     const double cx = (b.l + xr) / 2.0, cy = (b.t + yb) / 2.0;
     const double start = std::atan2(-(y3 - cy), x3 - cx), end = std::atan2(-(y4 - cy), x4 - cx);
-    double sweep = std::fmod(end - start + 4 * kPi, 2 * kPi);
-    if (sweep < 1e-12) sweep = 2 * kPi;  // the same ray twice: the whole ellipse
+    double sweep = std::fmod(end - start + 4 * std::numbers::pi, 2 * std::numbers::pi);
+    if (sweep < 1e-12) sweep = 2 * std::numbers::pi;  // the same ray twice: the whole ellipse
     Cover c(QRect(QPoint(b.l, b.t), QPoint(xr, yb)).adjusted(-pen.width, -pen.width, pen.width, pen.width),
             image_->rect());
     if (c.empty()) return;
@@ -801,7 +801,7 @@ void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
         std::vector<QPoint> onArc;
         ellipsePixels(b.l, b.t, xr, yb, [&](int x, int y) {
             if (!c.box().contains(x, y)) return;
-            const double a = std::fmod(std::atan2(-(y - cy), x - cx) - start + 4 * kPi, 2 * kPi);
+            const double a = std::fmod(std::atan2(-(y - cy), x - cx) - start + 4 * std::numbers::pi, 2 * std::numbers::pi);
             if (a <= sweep + 1e-9) onArc.push_back(QPoint(x, y));
         });
         dashAlongCurve(c, onArc, QPointF(cx, cy), start, pen.style);
@@ -810,8 +810,8 @@ void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
         const double rx = (xr - b.l) / 2.0, ry = (yb - b.t) / 2.0;
         const double t0 = std::atan2(rx * std::sin(start), ry * std::cos(start));
         double t1 = std::atan2(rx * std::sin(end), ry * std::cos(end));
-        double tSweep = std::fmod(t1 - t0 + 4 * kPi, 2 * kPi);
-        if (sweep >= 2 * kPi) tSweep = 2 * kPi;
+        double tSweep = std::fmod(t1 - t0 + 4 * std::numbers::pi, 2 * std::numbers::pi);
+        if (sweep >= 2 * std::numbers::pi) tSweep = 2 * std::numbers::pi;
         strokePath(c, ellipsePath(b.l, b.t, xr, yb, t0, tSweep), false, std::max(pen.width, 1));
     }
     applyCover(image_, c, pen, brush);

@@ -1,5 +1,6 @@
 #include <QtTest>
 #include <cmath>
+#include <numbers>
 
 #include "app/core/settings_codec.h"
 #include "printing/CalcPrinter.h"
@@ -8,7 +9,7 @@
 namespace {
 constexpr TColor Grid = 9868950, Axis = 232, Yellow = 65535, White = 16777215, Aqua = 16776960, Green = 65280;
 constexpr TColor Blue = 16711680, Guide = 4210943, ShadeFill = 9474065, ShadeTop = 15724305, BoxWire = 15724527;
-constexpr double Deg = M_PI / 180;
+constexpr double Deg = std::numbers::pi / 180;
 
 // The program with its clock fixed at `now`, which a test may move on.
 struct Session {
@@ -181,7 +182,7 @@ private slots:
         const QPoint hx = helix(101);
         const int ex = int(std::trunc(160 + 12 * 1.53)), ey = int(std::trunc(160 - 12 * std::pow(2, 1.53)));
         const int tx = int(std::trunc(0.6 * 30.5)), ty = int(std::trunc(60 * std::tan(30.5 * Deg)));
-        const double r = 3.5 * 101 * M_PI / 180;
+        const double r = 3.5 * 101 * std::numbers::pi / 180;
         const QPoint sp(int(std::trunc(160 - r * std::cos(-79 * Deg))), int(std::trunc(160 - r * std::sin(-79 * Deg))));
         const QPoint cylinderRim(int(std::trunc(std::cos(90 * Deg) * 35 + 133)), int(std::trunc(std::sin(90 * Deg) * 35 + 121)));
         const QPoint coneRim(int(std::trunc(std::cos(180 * Deg) * 40 + 130)), int(std::trunc(std::sin(180 * Deg) * 10 + 80)));

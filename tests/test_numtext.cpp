@@ -1,6 +1,7 @@
 #include <QtTest>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "app/core/numtext.h"
 
@@ -24,7 +25,7 @@ private slots:
         QTest::newRow("1.5e-7") << 1.5e-7 << "1.5E-7";
         QTest::newRow("negative sci") << -2.5e20 << "-2.5E20";
         QTest::newRow("ln 10") << std::log(10.0) << "2.30258509299405";
-        QTest::newRow("pi") << M_PI << "3.14159265358979";
+        QTest::newRow("pi") << std::numbers::pi << "3.14159265358979";
         QTest::newRow("light") << 299792458.0 << "299792458";
         QTest::newRow("inf") << std::numeric_limits<double>::infinity() << "INF";
         QTest::newRow("-inf") << -std::numeric_limits<double>::infinity() << "-INF";

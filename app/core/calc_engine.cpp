@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <numbers>
 
 #include "app/core/numtext.h"
 
@@ -11,7 +12,6 @@ namespace {
 const QString CRLF = QStringLiteral("\r\n");
 constexpr long double DegPerRad = 57.2957795130823209L;
 constexpr long double RadPerDeg = 0.0174532925199432958L;
-constexpr long double PiExtended = 3.14159265358979323846L;
 
 // One computation between clearing and reading the floating-point flags. The operands pass
 // through volatile stores so the compiler keeps the arithmetic between the two calls.
@@ -289,7 +289,7 @@ void CalcEngine::enterPoint()
 
 void CalcEngine::enterPi()
 {
-    setReadout(floatToText(double(PiExtended)));
+    setReadout(floatToText(double(std::numbers::pi_v<long double>)));
     LastKey = 0;
     EntryActive = true;
     finish();

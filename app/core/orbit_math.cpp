@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+#include <numbers>
 
 namespace orbit {
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 
 const PlanetOrbit kOrbits[PlanetCount] = {
     {"Mercury", 6.7, 120, 90, 10, ""},
@@ -33,7 +33,7 @@ double stepAngle(int planet, double angle)
 QPoint planetCorner(int planet, double angle, int cx, int cy)
 {
     const PlanetOrbit& p = kOrbits[planet];
-    const double a = angle * kPi / 180.0;
+    const double a = angle * std::numbers::pi / 180.0;
     return {int(std::trunc(std::cos(a) * (p.R + p.b))) + cx - p.o, int(std::trunc(std::sin(a) * (p.R - p.b))) + cy - p.o};
 }
 

@@ -2,13 +2,13 @@
 
 #include <QRegularExpression>
 #include <cmath>
+#include <numbers>
 
 #include "app/core/numtext.h"
 
 namespace conv {
 namespace {
 
-constexpr long double Pi = 3.141592653589793238462643383279502884L;
 constexpr long double Inch = 0.0254L;               // metres
 constexpr long double Foot = 0.3048L;
 constexpr long double Yard = 0.9144L;
@@ -144,12 +144,12 @@ QList<Category> buildTable()
     t << Category{"Angles", "Angles", "AngleButt", "AnglesFrame", "Angles", "AnglesText", 40, 168,
                   FactorRule::Rounded,
                   {{"Option113", "Radians", "ALabel2112", " rad ", 1},
-                   {"Option114", "Degrees", "ALabel2113", " deg ", Pi / 180},
-                   {"Option115", "Minutes", "ALabel2114", " min ", Pi / 180 / 60},
-                   {"Option116", "Seconds", "ALabel2115", " sec ", Pi / 180 / 3600},
-                   {"Option117", "Grades", "ALabel2116", " grad ", Pi / 200},
-                   {"Option118", "Centigrade", "ALabel2117", " cgrad ", Pi / 200 / 100},
-                   {"Option119", "Quadrant", "ALabel2118", " quadr ", Pi / 2}},
+                   {"Option114", "Degrees", "ALabel2113", " deg ", std::numbers::pi_v<long double> / 180},
+                   {"Option115", "Minutes", "ALabel2114", " min ", std::numbers::pi_v<long double> / 180 / 60},
+                   {"Option116", "Seconds", "ALabel2115", " sec ", std::numbers::pi_v<long double> / 180 / 3600},
+                   {"Option117", "Grades", "ALabel2116", " grad ", std::numbers::pi_v<long double> / 200},
+                   {"Option118", "Centigrade", "ALabel2117", " cgrad ", std::numbers::pi_v<long double> / 200 / 100},
+                   {"Option119", "Quadrant", "ALabel2118", " quadr ", std::numbers::pi_v<long double> / 2}},
                   {}};
     t << Category{"Force", "Force", "ForceButt", "ForceFrame", "Force", "ForceText", 40, 186, FactorRule::Rounded,
                   {{"Option102", "Newtons", "ALabel2101", " N ", 1},

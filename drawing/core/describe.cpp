@@ -1,13 +1,12 @@
 #include "drawing/core/describe.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "app/core/numtext.h"
 
 namespace geometry {
 namespace {
-constexpr double Pi = 3.141592653589793;
-constexpr double TwoPi = 6.283185307179586;
 const QString CrLf = QStringLiteral("\r\n");
 
 QString T(double v) { return floatToText(v); }
@@ -33,7 +32,7 @@ void describeCircle(const ShapeSlots& s, const CanvasOrigin& o, QString& memo, Q
     const double r = s.ShapeP3 / 10.0, h = s.ShapeQ1 / 10.0;
     const double a = (s.ShapeX1 + s.ShapeP3) / 10.0 - o.OriginX;
     const double b = o.OriginY - (s.ShapeY1 + s.ShapeP3) / 10.0;
-    const double c = TwoPi * r, ac = Pi * r * r;
+    const double c = 2 * std::numbers::pi * r, ac = std::numbers::pi * r * r;
     switch (s.ShapeQ2) {
     case 0: {
         const QString equation = "( x  -  " + F(a) + " ) " + Sq + "  +  ( y  -  " + F(b) + " ) " + Sq + "  =  " + F(r) + " " + Sq;
@@ -57,9 +56,9 @@ void describeCircle(const ShapeSlots& s, const CanvasOrigin& o, QString& memo, Q
         info += "Cone  Radius ( r ),  Height ( h ),  generator ( g )";
         memo += "Shape type  =  ( Cone )" + CrLf;
         memo += "    Circumference  =  " + F(c) + CrLf;
-        memo += "    Lateral area ( Al )  =  Pi * r * g  =  " + F(Pi * r * g) + CrLf;
-        memo += "    Area total ( At )  =  Pi * r ( g + r )  =  " + F(Pi * r * (g + r)) + CrLf;
-        memo += "    Volume ( V )  =  ( Pi * r " + Sq + " * h ) / 3  =  " + F2(Pi * r * r * h / 3) + CrLf;
+        memo += "    Lateral area ( Al )  =  Pi * r * g  =  " + F(std::numbers::pi * r * g) + CrLf;
+        memo += "    Area total ( At )  =  Pi * r ( g + r )  =  " + F(std::numbers::pi * r * (g + r)) + CrLf;
+        memo += "    Volume ( V )  =  ( Pi * r " + Sq + " * h ) / 3  =  " + F2(std::numbers::pi * r * r * h / 3) + CrLf;
         memo += "    Radius ( r )  =  " + F(r) + CrLf;
         break;
     }
@@ -124,10 +123,10 @@ QList<PolygonRow> polygonRows(int n, double r)
                 {"    L  =  r  =  ", r}};
     }
     // Side 2 r sin(pi/n), apothem r cos(pi/n), area n r² sin(2 pi/n) / 2.
-    const double side = 2 * r * std::sin(Pi / n);
+    const double side = 2 * r * std::sin(std::numbers::pi / n);
     return {{"    Perimeter  =  ", n * side},
-            {"    Height  =  ", r * std::cos(Pi / n)},
-            {"    Area  =  ", n * r * r * std::sin(2 * Pi / n) / 2},
+            {"    Height  =  ", r * std::cos(std::numbers::pi / n)},
+            {"    Area  =  ", n * r * r * std::sin(2 * std::numbers::pi / n) / 2},
             {"    L  =  ", side}};
 }
 

@@ -1,8 +1,9 @@
 #include "drawing/core/drawing_file.h"
 
+#include "drawing/core/shape_records.h"
+
 namespace drawingfile {
 namespace {
-const QByteArray kEndMarker("[\xFF]", 3);
 const QByteArray kCrLf("\r\n");
 const QByteArray kCountTag("IMAGES{");
 
@@ -50,18 +51,18 @@ Decoded decode(const QByteArray& bytes)
 {
     Decoded d;
     qsizetype afterList = 0;
-    const qsizetype marker = bytes.indexOf(kEndMarker);
+    const qsizetype marker = bytes.indexOf(drawinglist::endMarker());
     if (marker >= 0) {
         // The end marker stands on a line of its own after the records.
         if (marker > 0 && !(marker >= 2 && bytes.mid(marker - 2, 2) == kCrLf))
             return refuse("end marker inside a line");
         const int records = countNumberedRecords(bytes.left(marker));
         if (records < 0) return refuse("records not numbered line by line with CR LF ends");
-        d.list = bytes.left(marker + kEndMarker.size());
+        d.list = bytes.left(marker + drawinglist::endMarker().size());
         d.shapeCount = records;
-        afterList = marker + kEndMarker.size();
+        afterList = marker + drawinglist::endMarker().size();
     } else if (bytes.startsWith(QByteArray("\xFF\r\n", 3))) {
-        d.list = QByteArray(1, char(0xFF));
+        d.list = drawinglist::emptyDrawing();
         d.shapeCount = 0;
         afterList = 1;
     } else {

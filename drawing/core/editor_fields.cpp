@@ -1,6 +1,7 @@
 #include "drawing/core/editor_fields.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "app/core/numtext.h"
 
@@ -8,7 +9,6 @@ namespace editor {
 using namespace shapekind;
 
 namespace {
-constexpr double Pi = 3.141592653589793;
 const QString Sq = QString(QChar(0xB2));
 
 // The labels a kind captions, in this order; nullptr keeps the caption shown last.
@@ -133,13 +133,13 @@ Layout layoutFor(const QString& kind, const ShapeSlots& s, const Measurements& m
         const double h = std::abs(s.ShapeX1 - s.ShapeP1) / 20.0, p = std::abs(s.ShapeY1 - s.ShapeP2) / 20.0;
         v["EditX1"] = plain(cxu), v["EditY1"] = plain(cyu);
         v["EditX2"] = plain(h), v["EditY2"] = plain(p);
-        v["EditG"] = plain(Pi * h * p);
+        v["EditG"] = plain(std::numbers::pi * h * p);
     } else if (kind == Circle) {
         out.title = circleTitle(s.ShapeQ2);
         v["EditX1"] = plain(cxu), v["EditY1"] = plain(cyu);
         v["EditX2"] = s.ShapeText5;
         const double r = textToFloat(s.ShapeText5).value_or(0);
-        v["EditG"] = geometry::formatWithMask("###.###", Pi * r * r);
+        v["EditG"] = geometry::formatWithMask("###.###", std::numbers::pi * r * r);
         v["EditA"] = plain(s.ShapeQ1 / 10.0);
         v["EditB"] = QString::number(s.ShapeQ2);
     } else if (kind == Triangle) {

@@ -1,12 +1,12 @@
 #include "drawing/core/figures.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace figures {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDeg = kPi / 180;
+constexpr double kDeg = std::numbers::pi / 180;
 int trunc(double v) { return int(std::trunc(v)); }
 
 const FigureRow kFigures[FigureCount] = {
@@ -138,7 +138,7 @@ std::vector<QPoint> spiralPoints(int cx, int cy)
 {
     std::vector<QPoint> out;
     for (double t = 1; t < 1200; t += 0.5) {
-        const double r = 3.5 * t * kPi / 180;
+        const double r = 3.5 * t * std::numbers::pi / 180;
         out.push_back(QPoint(trunc(cx - r * std::cos((t - 180) * kDeg)), trunc(cy - r * std::sin((t - 180) * kDeg))));
     }
     return out;

@@ -10,6 +10,16 @@
 
 namespace selection {
 
+// The handle dots' colours: the canvas cursor reads them back from the pixel under the
+// pointer, so nothing else is drawn in them.
+constexpr TColor EndDot = 1114366;     // end points, corners, vertices: the sizing cursor
+constexpr TColor CentreDot = 1114353;  // centres and anchors: the drag cursor
+constexpr TColor TopDot = 1048831;     // top of a prism, pyramid or frustum: the sizing cursor
+constexpr TColor OtherMoveDot = 1048823;  // drawn by nothing; still shows the drag cursor
+
+inline bool sizingDot(TColor c) { return c == EndDot || c == TopDot; }
+inline bool movingDot(TColor c) { return c == CentreDot || c == OtherMoveDot; }
+
 // HandleCode values: an end or corner, the whole shape, the three triangle vertices.
 enum HandleCodes { EndHandle = 0, WholeShape = 1, TriangleC = 2, TriangleA = 3, TriangleB = 4 };
 

@@ -1,12 +1,12 @@
 #include "drawing/core/measure.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "app/core/numtext.h"
 
 namespace geometry {
 namespace {
-constexpr double Pi = 3.141592653589793;
 constexpr double DegreesPerRadian = 57.29577951308232;
 
 // A scientific number text ("1.5E-7", "-2E20") written out in plain decimals, digit by digit.
@@ -105,7 +105,7 @@ std::optional<QString> measureShape(const QString& kind, ShapeSlots& s, Measurem
     if (kind == shapekind::Circle) {
         const double r = s.ShapeP3 / 10.0;
         s.ShapeText5 = floatToText(r);
-        s.ShapeText11 = floatToText(r * r * Pi);
+        s.ShapeText11 = floatToText(r * r * std::numbers::pi);
         return " Circle  ( x - a ) " + Sq + " + ( y - b ) " + Sq + " = r " + Sq;
     }
     if (kind == shapekind::Hexagon) {
@@ -130,7 +130,7 @@ bool computeLineFormula(ShapeSlots& s, Measurements& m)
     s.ShapeText8 = F(m.LineLength);
     s.ShapeText9 = F(slope);
     s.ShapeText10 = F(m.LineIntercept);
-    s.ShapeText11 = F(std::atan(slope) * 180 / Pi);
+    s.ShapeText11 = F(std::atan(slope) * 180 / std::numbers::pi);
     return true;
 }
 
