@@ -2,18 +2,19 @@
 #include <memory>
 
 #include "tests/support/harness.h"
+#include "tests/support/drawing_lists.h"
 
 namespace {
-constexpr TColor kBack = 9153434;
+constexpr TColor kBack = testdraw::Background;
 constexpr TColor kGrey = 8421504;
 constexpr TColor kWhite = 16777215;
 constexpr TColor kRed = 0x0000FF;
-const QByteArray kEnd("[\xFF]", 3);
+const QByteArray& kEnd = testdraw::End;
 
 // A move with buttons held, which the test library's own move does not send.
 void moveHeld(QWidget* w, QPoint at, Qt::MouseButtons held = Qt::LeftButton) { mouseOver(w, at, held); }
 
-QByteArray record(const char* fields) { return QByteArray(":(1)") + fields + "\r\n" + kEnd; }
+QByteArray record(const char* fields) { return testdraw::drawingOf({testdraw::record(1, fields)}); }
 }  // namespace
 
 class TestCanvasTools : public QObject {

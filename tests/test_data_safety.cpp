@@ -24,9 +24,10 @@
 #include "printing/CalcPrinter.h"
 #include "tests/support/faults.h"
 #include "tests/support/harness.h"
+#include "tests/support/drawing_lists.h"
 
 namespace {
-const QByteArray End("[\xFF]", 3);
+using testdraw::End;
 const QString Corpus = QStringLiteral(OSTREL_SOURCE_DIR "/tests/corpus/");
 
 void putFile(const QString& path, const QByteArray& bytes) { QVERIFY(putFileBytes(path, bytes)); }

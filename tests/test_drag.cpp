@@ -3,12 +3,13 @@
 
 #include "drawing/core/drag.h"
 #include "tests/support/harness.h"
+#include "tests/support/drawing_lists.h"
 
 namespace {
-const QByteArray End("[\xFF]", 3);
+using testdraw::End;
 const QByteArray Tail("[255][9153434][W]");
 
-QByteArray record(int n, const QByteArray& kindAndFields) { return ":(" + QByteArray::number(n) + ")" + kindAndFields + Tail; }
+QByteArray record(int n, const QByteArray& kindAndFields) { return testdraw::record(n, kindAndFields + Tail); }
 
 // A drawing with an unrelated LINE as record 1 and the dragged record as record 2.
 QByteArray drawing(const QByteArray& second)

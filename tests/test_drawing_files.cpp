@@ -8,13 +8,14 @@
 #include "drawing/core/drawing_file.h"
 #include "platform/pictures.h"
 #include "tests/support/harness.h"
+#include "tests/support/drawing_lists.h"
 
 namespace {
-const QByteArray kEnd("[\xFF]", 3);
-const QByteArray kEmpty(1, char(0xFF));
+const QByteArray& kEnd = testdraw::End;
+const QByteArray& kEmpty = testdraw::Empty;
 QByteArray rec(int n, const QByteArray& kind = "LINE")
 {
-    return ":(" + QByteArray::number(n) + ")[" + kind + "][10][20][30][40][0][0][0][0][0][0][0][0][16777215][0][W]\r\n";
+    return testdraw::record(n, "[" + kind + "][10][20][30][40][0][0][0][0][0][0][0][0][16777215][0][W]\r\n");
 }
 const QString kExportFilter = "jpeg files (*.jpg)|*.jpg | Bbitmap files (*.bmp)|*.bmp";
 

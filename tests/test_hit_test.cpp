@@ -2,9 +2,9 @@
 
 #include "drawing/core/hit_test.h"
 #include "tests/support/harness.h"
+#include "tests/support/drawing_lists.h"
 
 namespace {
-const QByteArray End("[\xFF]", 3);
 
 // A drawing of records written as their fields after the kind, e.g. "LINE", {100, 100, 140, 120}.
 struct Rec {
@@ -14,14 +14,13 @@ struct Rec {
 
 QByteArray drawing(const QList<Rec>& recs)
 {
-    QByteArray list;
-    int n = 0;
+    QList<QByteArray> lines;
     for (const Rec& r : recs) {
-        QByteArray line = ":(" + QByteArray::number(++n) + ")[" + r.kind + "]";
+        QByteArray line = "[" + r.kind + "]";
         for (int i = 0; i < 12; ++i) line += "[" + (i < r.fields.size() ? r.fields[i] : QByteArray("0")) + "]";
-        list += line + "[255][9153434][W]\r\n";
+        lines << testdraw::record(lines.size() + 1, line + "[255][9153434][W]");
     }
-    return list + End;
+    return testdraw::drawingOf(lines);
 }
 
 QList<QByteArray> nums(std::initializer_list<int> v)

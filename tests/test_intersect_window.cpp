@@ -2,24 +2,23 @@
 #include <memory>
 
 #include "tests/support/harness.h"
+#include "tests/support/drawing_lists.h"
 
 namespace {
-constexpr TColor kBack = 9153434;
+constexpr TColor kBack = testdraw::Background;
 constexpr TColor kMarker = 16711696;
-const QByteArray kEnd("[\xFF]", 3);
 
 // Records as "KIND x1 y1 p1 p2 p3 ..." in pixels; the other fields 0, white on the background.
 QByteArray drawing(const QStringList& recs)
 {
-    QByteArray list;
-    int n = 0;
+    QList<QByteArray> lines;
     for (const QString& r : recs) {
         const QStringList f = r.split(' ');
-        QByteArray line = ":(" + QByteArray::number(++n) + ")";
+        QByteArray line;
         for (int i = 0; i < 13; ++i) line += "[" + (i < f.size() ? f[i].toLatin1() : QByteArray("0")) + "]";
-        list += line + "[16777215][9153434][W]\r\n";
+        lines << testdraw::record(lines.size() + 1, line + "[16777215][9153434][W]");
     }
-    return list + kEnd;
+    return testdraw::drawingOf(lines);
 }
 
 using Points = QList<QPoint>;

@@ -8,9 +8,10 @@
 #include "drawing/core/render_math.h"
 #include "platform/lru.h"
 #include "tests/support/harness.h"
+#include "tests/support/drawing_lists.h"
 
 namespace {
-constexpr TColor kBack = 9153434, kRed = 0x0000FF;
+constexpr TColor kBack = testdraw::Background, kRed = 0x0000FF;
 
 QByteArray hyperbola(int n, int x1, int y1, int p1, int p2, int p6)
 {
@@ -24,7 +25,7 @@ QByteArray equilateral(int n, int x1, int y1, int p1, int p6)
     s.ShapeX1 = x1, s.ShapeY1 = y1, s.ShapeP1 = p1, s.ShapeP6 = p6;
     return records::recordText(n, shapekind::Hyper1, s, kRed, kBack) + "\r\n";
 }
-const QByteArray kEnd("[\xFF]", 3);
+const QByteArray& kEnd = testdraw::End;
 
 // Forty conics, no two alike.
 QByteArray distinctConics()

@@ -3,9 +3,10 @@
 
 #include "drawing/core/render_math.h"
 #include "tests/support/harness.h"
+#include "tests/support/drawing_lists.h"
 
 namespace {
-constexpr TColor kBack = 9153434;
+constexpr TColor kBack = testdraw::Background;
 constexpr TColor kEndDot = 1114366, kCentreDot = 1114353, kTopDot = 1048831;
 constexpr TColor kRadiusGuide = 1114111, kApothemGuide = 1113856, kGrey = 4210752;
 constexpr TColor kRed = 0x0000FF, kBlue = 0xFF0000, kYellow = 0x00FFFF, kWhite = 0xFFFFFF;
@@ -14,12 +15,11 @@ constexpr TColor kRed = 0x0000FF, kBlue = 0xFF0000, kYellow = 0x00FFFF, kWhite =
 QByteArray rec(int n, const QString& kind, int x1, int y1, const QList<QVariant>& p, const QList<int>& q,
                TColor pen, TColor fill = kBack, const char* mode = "W")
 {
-    QByteArray r = ":(" + QByteArray::number(n) + ")[" + kind.toLatin1() + "][" + QByteArray::number(x1) + "][" +
-                   QByteArray::number(y1) + "]";
+    QByteArray r = "[" + kind.toLatin1() + "][" + QByteArray::number(x1) + "][" + QByteArray::number(y1) + "]";
     for (const QVariant& v : p) r += "[" + v.toString().toLatin1() + "]";
     for (int v : q) r += "[" + QByteArray::number(v) + "]";
     r += "[" + QByteArray::number(pen) + "][" + QByteArray::number(fill) + "][" + mode + "]\r\n";
-    return r;
+    return testdraw::record(n, r);
 }
 QList<QVariant> ps(std::initializer_list<int> v)
 {
@@ -28,7 +28,7 @@ QList<QVariant> ps(std::initializer_list<int> v)
     while (out.size() < 6) out << 0;
     return out;
 }
-const QByteArray kEnd("[\xFF]", 3);
+const QByteArray& kEnd = testdraw::End;
 }  // namespace
 
 class TestRenderer : public QObject {

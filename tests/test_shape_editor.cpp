@@ -2,6 +2,7 @@
 
 #include "drawing/core/editor_fields.h"
 #include "tests/support/harness.h"
+#include "tests/support/drawing_lists.h"
 
 namespace {
 using Fields = editor::FieldTexts;
@@ -41,10 +42,10 @@ editor::Layout measuredLayout(const QString& kind, ShapeSlots& s, Measurements& 
     return editor::layoutFor(kind, s, m, CanvasOrigin());
 }
 
-const QByteArray End("[\xFF]", 3);
+using testdraw::End;
 QByteArray record(int n, const QByteArray& fields, const QByteArray& tail = "[255][9153434][W]")
 {
-    return ":(" + QByteArray::number(n) + ")" + fields + tail + "\r\n";
+    return testdraw::record(n, fields + tail + "\r\n");
 }
 // Record 1 a line far from everything, record 2 the shape under test.
 QByteArray drawing(const QByteArray& second, const QByteArray& tail = "[255][9153434][W]")
@@ -571,7 +572,7 @@ private slots:
 
     void fillColourAfterAnEdit()
     {
-        const TColor bg = 9153434;
+        const TColor bg = testdraw::Background;
         QCOMPARE(editor::editedFillColour("W", 255, bg, 65280), bg);
         QCOMPARE(editor::editedFillColour("S", 255, bg, 65280), TColor(255));
         QCOMPARE(editor::editedFillColour("S", bg, bg, 65280), TColor(65280));

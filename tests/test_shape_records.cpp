@@ -5,16 +5,17 @@
 #include "drawing/core/measure.h"
 #include "drawing/core/shape_records.h"
 #include "tests/support/harness.h"
+#include "tests/support/drawing_lists.h"
 
 namespace {
-const QByteArray FF(1, char(0xFF));
-const QByteArray End("[\xFF]", 3);
+const QByteArray& FF = testdraw::Empty;
+using testdraw::End;
 
 // A LINE from (x, 20) to (x + 10, 40) with pen 255, outline only.
 QByteArray lineRecord(int n, int x)
 {
-    return ":(" + QByteArray::number(n) + ")[LINE][" + QByteArray::number(x) + "][20][" + QByteArray::number(x + 10) +
-           "][40][0][0][0][0][0][0][0][0][255][9153434][W]\r\n";
+    return testdraw::record(n, "[LINE][" + QByteArray::number(x) + "][20][" + QByteArray::number(x + 10) +
+                                   "][40][0][0][0][0][0][0][0][0][255][9153434][W]\r\n");
 }
 
 struct Board {

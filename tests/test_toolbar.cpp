@@ -3,9 +3,10 @@
 
 #include "platform/pictures.h"
 #include "tests/support/harness.h"
+#include "tests/support/drawing_lists.h"
 
 namespace {
-constexpr TColor kBack = 9153434;
+constexpr TColor kBack = testdraw::Background;
 constexpr TColor kSolvOn = 36864;
 const QByteArray kEnd("[\xFF]", 3);
 }  // namespace
