@@ -3,9 +3,9 @@
 
 void TMainCalc1::setupBases()
 {
-    connect(menuItem("Decimal1"), &QAction::triggered, this, [this] { runHandler(platform, [&] { Decimal1Click(); }); });
-    connect(menuItem("Hexidecimal1"), &QAction::triggered, this, [this] { runHandler(platform, [&] { Hexidecimal1Click(); }); });
-    connect(menuItem("Binary1"), &QAction::triggered, this, [this] { runHandler(platform, [&] { Binary1Click(); }); });
+    connectHandler(menuItem("Decimal1"), &QAction::triggered, this, platform, [this] { Decimal1Click(); });
+    connectHandler(menuItem("Hexidecimal1"), &QAction::triggered, this, platform, [this] { Hexidecimal1Click(); });
+    connectHandler(menuItem("Binary1"), &QAction::triggered, this, platform, [this] { Binary1Click(); });
 }
 
 // A switch converts the readout first; when that fails nothing changes and the error is reported.

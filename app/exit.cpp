@@ -38,7 +38,7 @@ void waitForAnswer(TMainCalc1& m, VclPanel* panel)
     panel->show();
     panel->raise();
     panel->repaint();
-    while (m.ExitAnswer == 0) m.platform.pumpMessages();
+    m.platform.waitUntil([&m] { return m.ExitAnswer != 0; });
     panel->hide();
 }
 
@@ -107,7 +107,7 @@ VclLabel* questionLabel(QWidget* parent, const char* name, const char* text, QRe
 
 void connectItem(TMainCalc1* m, const char* name, void (TMainCalc1::*handler)())
 {
-    if (QAction* a = m->menuItem(name)) QObject::connect(a, &QAction::triggered, m, [m, handler] { runHandler(m->platform, [&] { (m->*handler)(); }); });
+    if (QAction* a = m->menuItem(name)) connectHandler(a, &QAction::triggered, m, m->platform, [m, handler] { (m->*handler)(); });
 }
 }  // namespace
 
@@ -129,10 +129,10 @@ void TMainCalc1::setupExit()
     CancelCloseCalcButt = panelButton(ImageChangedPanel, "CancelCloseCalcButt", "Abort Exit", {148, 52, 85, 25});
     ImageChangedPanel->hide();
 
-    connect(ExitCalcButt, &QPushButton::clicked, this, [this] { runHandler(platform, [&] { ExitButt(); }); });
-    connect(ExitCancelButt, &QPushButton::clicked, this, [this] { runHandler(platform, [&] { CancelExit(); }); });
-    connect(CloseCalcButt, &QPushButton::clicked, this, [this] { runHandler(platform, [&] { CloseCalcButtClick(); }); });
-    connect(CancelCloseCalcButt, &QPushButton::clicked, this, [this] { runHandler(platform, [&] { CancelCloseCalcButtClick(); }); });
+    connectHandler(ExitCalcButt, &QPushButton::clicked, this, platform, [this] { ExitButt(); });
+    connectHandler(ExitCancelButt, &QPushButton::clicked, this, platform, [this] { CancelExit(); });
+    connectHandler(CloseCalcButt, &QPushButton::clicked, this, platform, [this] { CloseCalcButtClick(); });
+    connectHandler(CancelCloseCalcButt, &QPushButton::clicked, this, platform, [this] { CancelCloseCalcButtClick(); });
 
     SoundPanel = new VclPanel(MainClient, "SoundPanel");
     SoundPanel->setGeometry(200, 50, 240, 160);
@@ -153,7 +153,7 @@ void TMainCalc1::setupExit()
     // A box's handler runs on every change of its state, also when the program sets it.
     connect(SndCheckBox0, &QCheckBox::toggled, this, [this] { SndCheckBox0Click(); });
     connect(SndCheckBox1, &QCheckBox::toggled, this, [this] { SndCheckBox0Click(); });
-    connect(SoundCloseButt, &QPushButton::clicked, this, [this] { runHandler(platform, [&] { SoundCloseButtClick(); }); });
+    connectHandler(SoundCloseButt, &QPushButton::clicked, this, platform, [this] { SoundCloseButtClick(); });
 
     AboutPanel = new VclPanel(MainClient, "AboutPanel");
     AboutPanel->setColor(AboutColor);
@@ -184,7 +184,7 @@ void TMainCalc1::setupExit()
     connectItem(this, "AboutUs1", &TMainCalc1::AboutUs1Click);
 
     // The program's end: the settings are written once more while every window still exists.
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { runHandler(platform, [&] { FormDestroy(); }); });
+    connectHandler(qApp, &QCoreApplication::aboutToQuit, this, platform, [this] { FormDestroy(); });
 }
 
 // ---------------------------------------------------------------- exit

@@ -117,16 +117,16 @@ void TMainCalc1::setupKeypad()
             if (!b->loadGlyph(options.programFolder + "BmpFiles/" + k.glyph)) b->setText(glyphFallback(k.glyph));
         }
         switch (k.role) {
-        case Role::Calc: connect(b, &QPushButton::clicked, this, [this, b] { runHandler(platform, [&] { CalcButt(b); }); }); break;
-        case Role::Mult: connect(b, &QPushButton::clicked, this, [this] { runHandler(platform, [&] { MultButt(); }); }); break;
-        case Role::Div: connect(b, &QPushButton::clicked, this, [this] { runHandler(platform, [&] { DivButt(); }); }); break;
-        case Role::Plus: connect(b, &QPushButton::clicked, this, [this] { runHandler(platform, [&] { PlusButt(); }); }); break;
-        case Role::Neg: connect(b, &QPushButton::clicked, this, [this] { runHandler(platform, [&] { NegButt(); }); }); break;
-        case Role::HexEquals: connect(b, &QPushButton::clicked, this, [this] { runHandler(platform, [&] { CalcFunct(); }); }); break;
-        case Role::And: connect(b, &QPushButton::clicked, this, [this] { runHandler(platform, [&] { AndButton(); }); }); break;
-        case Role::Or: connect(b, &QPushButton::clicked, this, [this] { runHandler(platform, [&] { OrButt(); }); }); break;
-        case Role::Xor: connect(b, &QPushButton::clicked, this, [this] { runHandler(platform, [&] { XorButt(); }); }); break;
-        case Role::Nor: connect(b, &QPushButton::clicked, this, [this] { runHandler(platform, [&] { NorButt(); }); }); break;
+        case Role::Calc: connectHandler(b, &QPushButton::clicked, this, platform, [this, b] { CalcButt(b); }); break;
+        case Role::Mult: connectHandler(b, &QPushButton::clicked, this, platform, [this] { MultButt(); }); break;
+        case Role::Div: connectHandler(b, &QPushButton::clicked, this, platform, [this] { DivButt(); }); break;
+        case Role::Plus: connectHandler(b, &QPushButton::clicked, this, platform, [this] { PlusButt(); }); break;
+        case Role::Neg: connectHandler(b, &QPushButton::clicked, this, platform, [this] { NegButt(); }); break;
+        case Role::HexEquals: connectHandler(b, &QPushButton::clicked, this, platform, [this] { CalcFunct(); }); break;
+        case Role::And: connectHandler(b, &QPushButton::clicked, this, platform, [this] { AndButton(); }); break;
+        case Role::Or: connectHandler(b, &QPushButton::clicked, this, platform, [this] { OrButt(); }); break;
+        case Role::Xor: connectHandler(b, &QPushButton::clicked, this, platform, [this] { XorButt(); }); break;
+        case Role::Nor: connectHandler(b, &QPushButton::clicked, this, platform, [this] { NorButt(); }); break;
         case Role::Other: break;
         }
     }

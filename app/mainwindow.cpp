@@ -514,7 +514,7 @@ void TMainCalc1::FormCreate()
 
     // 22. The splash wait: Timer1 counts SplashTicks down while the pump sleeps between ticks.
     SplashTicks = 60;
-    while (SplashTicks > 0) platform.pumpMessages();
+    platform.waitUntil([this] { return SplashTicks <= 0; });
 
     // 23.
     delete CalcSplash1;

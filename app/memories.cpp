@@ -21,13 +21,13 @@ void TMainCalc1::setupMemories()
     for (int i = 0; i < 4; ++i) {
         MemButt[i] = KeypadKey(QString("Mem%1Butt").arg(i + 1));
         MRButt[i] = KeypadKey(QString("MR%1Butt").arg(i + 1));
-        connect(MemButt[i], &QPushButton::clicked, this, [this, i] { runHandler(platform, [&] { MemoryStore(i + 1); }); });
-        connect(MRButt[i], &QPushButton::clicked, this, [this, i] { runHandler(platform, [&] { MemoryRecall(i + 1); }); });
+        connectHandler(MemButt[i], &QPushButton::clicked, this, platform, [this, i] { MemoryStore(i + 1); });
+        connectHandler(MRButt[i], &QPushButton::clicked, this, platform, [this, i] { MemoryRecall(i + 1); });
     }
     CEButt = KeypadKey("CEButt");
     CLRButt = KeypadKey("CLRButt");
-    connect(CEButt, &QPushButton::clicked, this, [this] { runHandler(platform, [&] { CEButtClick(); }); });
-    connect(CLRButt, &QPushButton::clicked, this, [this] { runHandler(platform, [&] { CLRButtClick(); }); });
+    connectHandler(CEButt, &QPushButton::clicked, this, platform, [this] { CEButtClick(); });
+    connectHandler(CLRButt, &QPushButton::clicked, this, platform, [this] { CLRButtClick(); });
     connect(ReadOut, &QLineEdit::textChanged, this, [this] { ReadOutChange(); });
     ReadOut->installEventFilter(new KeyFilter(this, [this](QKeyEvent* e) {
         // Shortcuts (copy, paste, cut, select all) and editing keys without text stay with the edit field.

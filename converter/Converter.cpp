@@ -435,15 +435,16 @@ void TCalcConv::AskToSave()
         qApp->installEventFilter(watch_);
         if (main_) main_->installEventFilter(watch_);
     }
-    while (SaveAnswered == 0) {
-        platform.pumpMessages();
-        // A program on its way out answers No for the user.
-        if (programClosing()) {
-            NoButtClick();
-            break;
-        }
-        watch_->mainCloseSeen = false;
-    }
+    platform.waitUntil([this] { return SaveAnswered != 0; },
+                       [this] {
+                           // A program on its way out answers No for the user.
+                           if (programClosing()) {
+                               NoButtClick();
+                               return true;
+                           }
+                           watch_->mainCloseSeen = false;
+                           return false;
+                       });
     if (--waitDepth_ == 0) {
         qApp->removeEventFilter(watch_);
         if (main_) main_->removeEventFilter(watch_);

@@ -188,6 +188,14 @@ bool QtPlatform::choosePrinter(QWidget* parent, QPrinter* printer)
     return dialog.exec() == QDialog::Accepted;
 }
 
+void Platform::waitUntil(const std::function<bool()>& answered, const std::function<bool()>& giveUp)
+{
+    while (!answered()) {
+        pumpMessages();
+        if (giveUp && giveUp()) return;
+    }
+}
+
 void QtPlatform::pumpMessages()
 {
     // Sleeps in the event loop until something arrives, so a waiting panel costs no processor

@@ -46,6 +46,10 @@ public:
     // One round of the message pump used while a panel waits for an answer:
     // dispatches what is queued, sleeping until something arrives.
     virtual void pumpMessages() = 0;
+
+    // Pumps messages (timers and other events keep running) until `answered` holds; after
+    // each round `giveUp` may end the wait early.
+    void waitUntil(const std::function<bool()>& answered, const std::function<bool()>& giveUp = {});
 };
 
 // The real desktop.

@@ -96,10 +96,10 @@ TCalcPrint1::TCalcPrint1(Platform& p, TMainCalc1* main, QWidget* parent) : QMain
         b->setGeometry(10, y, 85, 25);
         y += 32;
     }
-    connect(PAuxButt, &QPushButton::clicked, this, [this] { runHandler(platform, [&] { PAuxButtClick(); }); });
-    connect(FitToPageButt, &QPushButton::clicked, this, [this] { runHandler(platform, [&] { FitToPageButtClick(); }); });
-    connect(PSetupButt, &QPushButton::clicked, this, [this] { runHandler(platform, [&] { PSetupButtClick(); }); });
-    connect(PExitButt, &QPushButton::clicked, this, [this] { runHandler(platform, [&] { PExitButtClick(); }); });
+    connectHandler(PAuxButt, &QPushButton::clicked, this, platform, [this] { PAuxButtClick(); });
+    connectHandler(FitToPageButt, &QPushButton::clicked, this, platform, [this] { FitToPageButtClick(); });
+    connectHandler(PSetupButt, &QPushButton::clicked, this, platform, [this] { PSetupButtClick(); });
+    connectHandler(PExitButt, &QPushButton::clicked, this, platform, [this] { PExitButtClick(); });
 
     ShadowText = new VclPanel(client, "ShadowText");
     ShadowText->setColor(ShadowGrey);
