@@ -167,7 +167,7 @@ public:
     int ClearedFlag = 1;              // the drawing was cleared since the last save (settings)
 
     // ---------------------------------------------------------------- calls between concerns
-    // Each is defined in its owner's file (a placeholder until that concern lands).
+    // Each is defined in its owner's file.
     void ToggleSound();                       // app/exit.cpp
     void PlaySoundFile(const QString& file);  // app/exit.cpp
     void ToggleScreenPictures();              // app/screens.cpp
@@ -187,7 +187,6 @@ public:
     // ---------------------------------------------------------------- set-up of each concern's widgets
     // Called once by the constructor, in this order, after the regions exist (buildWindow).
     void setupScreens();    // app/screens.cpp
-    void setupSettings();   // app/settings.cpp
     void setupKeypad();     // app/keypad.cpp
     void setupTape();       // app/tape.cpp
     void setupMemories();   // app/memories.cpp
@@ -203,7 +202,6 @@ public:
     void setupRenderer();   // drawing/renderer.cpp
     void setupEditor();     // drawing/editor.cpp
     void setupFiles();      // drawing/files.cpp
-    void setupAxes();       // drawing/axes.cpp
     void setupCarousel();   // drawing/carousel.cpp
 
     // ---------------------------------------------------------------- screen modes and screen set-up (app/screens.cpp)
@@ -482,7 +480,6 @@ public:
     void PlanetButtClick();
     void AnimateSolarSystem();
     void RandomizePlanets();
-    void ScatterStars();
     void DrawOrbitFrame();
     void FreeOrbitFrames();           // the frame bitmap and the pictures read for it go
     int OrbitRunning = 0;             // 128 while the animation runs

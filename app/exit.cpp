@@ -243,16 +243,10 @@ void showSpeaker(TMainCalc1& m, bool on)
 
 void focusAfterSound(TMainCalc1& m)
 {
-    auto* frame = m.findChild<QWidget*>("TextFrame");
-    auto* addText = m.findChild<QWidget*>("AddText");
-    if (frame && addText && frame->isVisible()) addText->setFocus();
+    if (m.TextFrame && m.AddText && m.TextFrame->isVisible()) m.AddText->setFocus();
     else m.ReadOut->setFocus();
 }
 
-void hidePanel(TMainCalc1& m, const char* name)
-{
-    if (auto* panel = m.findChild<QWidget*>(name)) panel->hide();
-}
 }  // namespace
 
 void TMainCalc1::ToggleSound()
@@ -295,9 +289,8 @@ void TMainCalc1::SndCheckBox0Click()
 
 void TMainCalc1::SetupSound()
 {
-    hidePanel(*this, "DrawModePanel");
-    hidePanel(*this, "ScreenPanel2");
-    hidePanel(*this, "TextEditPanel");
+    for (QWidget* panel : {static_cast<QWidget*>(DrawModePanel), static_cast<QWidget*>(ScreenPanel2), static_cast<QWidget*>(TextEditPanel)})
+        if (panel) panel->hide();
     SoundPanel->setGeometry(200, 50, 240, 160);
     SoundPanel->show();
     SoundPanel->raise();

@@ -101,7 +101,6 @@ TMainCalc1::TMainCalc1(Platform& p, TCalcSplash1* splash, const MainOptions& opt
     buildMenus();
     buildWindow();
     setupScreens();
-    setupSettings();
     setupKeypad();
     setupTape();
     setupMemories();
@@ -119,7 +118,6 @@ TMainCalc1::TMainCalc1(Platform& p, TCalcSplash1* splash, const MainOptions& opt
     setupRenderer();
     setupEditor();
     setupFiles();
-    setupAxes();
     setupCarousel();
     setupConversion();
     setupPrinting();
@@ -402,15 +400,15 @@ void TMainCalc1::startupStep(const std::function<void()>& step)
 
 void TMainCalc1::FormCreate()
 {
-    // 1. First values (the toolbar's and the export's own start values are their initialisers).
-    if (auto* solv = findChild<VclButton*>("BitBtn17")) solv->setFontColor(0);
+    // First values (the toolbar's and the export's own start values are their initialisers).
+    if (BitBtn17) BitBtn17->setFontColor(0);
     HoverLock = 0;
     ExitAnswer = 0;
 
-    // 2.
+    // The program folder every default file name is relative to.
     ProgramFolder = options.programFolder;
 
-    // 3. to 5. The splash: placed, given its picture, grown in one go.
+    // The splash: placed, given its picture, grown in one go.
     const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(800, 600);
     if (CalcSplash1) {
         CalcSplash1->move(splashPlace(screen));
@@ -418,10 +416,10 @@ void TMainCalc1::FormCreate()
         CalcSplash1->Grow();
     }
 
-    // 6. The designed size: the client area holds the layout, the menu line sits above it.
+    // The designed size: the client area holds the layout, the menu line sits above it.
     setFixedSize(ClientWidth, ClientHeight + MainMenu1->sizeHint().height());
 
-    // 7. Start values of the shared state (each concern's own start values are its initialisers).
+    // Start values of the shared state (each concern's own start values are its initialisers).
     SoundOn = 1;
     ScreenPicturesOn = 0;
     ModeBeforeRefText = 0;
@@ -433,14 +431,13 @@ void TMainCalc1::FormCreate()
     Origin.OriginY = GridCountY / 2.0;
     IdleReload = 12000;
     IdleCountdown = 12000;
-    for (const char* mem : {"Mem1Butt", "Mem2Butt", "Mem3Butt", "Mem4Butt", "MR1Butt", "MR2Butt", "MR3Butt", "MR4Butt"})
-        if (auto* b = findChild<QWidget*>(mem)) b->setToolTip("0");
+    for (int n = 1; n <= MemoryCount; ++n) SetMemoryText(n, "0");
     Formula->setText("");
 
-    // 8. The start picture's bitmap takes the size Image1 has now.
+    // The start picture's bitmap takes the size Image1 has now.
     const QSize startBitmapSize = Image1->size();
 
-    // 9.
+    // Background, pen and fill colours, shown in the two swatches.
     BackgroundColor = 9153434;
     FillColor = 0;
     PenColor = 16777215;
@@ -449,20 +446,20 @@ void TMainCalc1::FormCreate()
     FillColr->setCaption("");
     FillColr->setColor(FillColor);
 
-    // 10. The four picture areas are 320 by 320.
+    // The four picture areas are 320 by 320.
     Picture11->setGeometry(0, 0, 320, 320);
     Canvas& canvas = Picture11->canvas();
     canvas.brush.color = FillColor;
     canvas.pen.color = PenColor;
     for (ImageBox* area : {Picture1, Picture2, Image1}) area->resize(Picture11->size());
 
-    // 11.
+    // The tape and the settings; an error is reported once the message line is set.
     loadingSettings_ = true;
     settingsReport_.clear();
     startupStep([this] { LoadSettings(); });
     loadingSettings_ = false;
 
-    // 12.
+    // Without a drawing file the start screen and the pointer tool.
     if (LastDrawingFile.isEmpty()) {
         ActiveScreen = StartScreen;
         ModeBeforeRefText = 0;
@@ -470,64 +467,61 @@ void TMainCalc1::FormCreate()
         loadGlyphOf("BitBtn4", ProgramFolder + "BMPFiles/Pointer.bmp");
     }
 
-    // 13.
+    // The picture areas lie over the drawing canvas; the viewer panel below them.
     for (ImageBox* area : {Picture1, Picture2, Image1, ViewerImage}) area->move(Picture11->pos());
     ViewerPanel->setGeometry(ScreenPanel->x() + 4, 253, ViewerPanel->width(), 77);
 
-    // 14. Whatever the settings drew is cleared; the drawing list keeps the loaded drawing.
+    // Whatever the settings drew is cleared; the drawing list keeps the loaded drawing.
     FillImage(Picture11, BackgroundColor);
     FillImage(Picture1, BackgroundColor);
     FillImage(Picture2, BackgroundColor);
 
-    // 15.
     showStartPicture(startBitmapSize);
 
-    // 16.
     ClockShowing = 0;
 
-    // 17.
     layoutPanels();
 
-    // 18. The start picture shows whatever mode the settings restored.
+    // The start picture shows whatever mode the settings restored.
     Picture1->hide();
     Picture2->hide();
     Picture11->hide();
     Image1->show();
 
-    // 19.
+    // The orbit view, the axis labels and the pointer tool.
     startupStep([this] {
         CentreSolarView();
         DrawAxisLabels();
         SelectTool(0);
     });
 
-    // 20.
+    // Start values the settings may not change, and the idle countdown.
     ClearedFlag = 1;
     CalcBase = 0;
     IdleReload = 12000;
     IdleCountdown = 12000;
     setTimerEnabled(Timer1, true);
 
-    // 21. The message line is emptied, except for an error the settings load reported.
+    // The message line is emptied, except for an error the settings load reported.
     Panel1->move(2, 4);
     InfoLbl->setText(settingsReport_);
 
-    // 22. The splash wait: Timer1 counts SplashTicks down while the pump sleeps between ticks.
+    // The splash wait: Timer1 counts SplashTicks down while the pump sleeps between ticks.
     SplashTicks = 60;
     platform.waitUntil([this] { return SplashTicks <= 0; });
 
-    // 23.
+    // The splash goes.
     delete CalcSplash1;
     CalcSplash1 = nullptr;
 
-    // 24. Shown centred at the designed outer size.
+    // Shown centred at the designed outer size.
     move((screen.width() - DesignWidth) / 2, (screen.height() - DesignHeight) / 2);
     show();
     update();
     for (QMenu* m : {Edit1, File1, Help1, Options1, TextEditor1, Science1, Trigonometric1}) m->menuAction()->setEnabled(true);
     Conversion2->setEnabled(true);
 
-    // 25.
+    // The readout takes the focus, the caret after its text.
     activateWindow();
     ReadOut->setFocus();
     ReadOut->setCursorPosition(int(ReadOut->text().size()));

@@ -92,8 +92,6 @@ void TMainCalc1::CentreSolarView()
     SolarCentreY = SolarViewHeight / 2.0;
 }
 
-void TMainCalc1::ScatterStars() {}
-
 void TMainCalc1::RandomizePlanets()
 {
     for (Planet p : RandomOrder) PlanetAngles[p] = OrbitRandom.next() * 360;
@@ -114,7 +112,6 @@ void TMainCalc1::PlanetButtClick()
         setTimerEnabled(Timer1, true);
         OrbitRunning = kRunning;
         Picture1->hide();
-        ScatterStars();
         RandomizePlanets();
         IdleCountdown = 3;
     }
@@ -131,7 +128,6 @@ void TMainCalc1::AnimateSolarSystem()
         Picture1->hide();
         Picture11->hide();
         if (ActiveScreen == RefTextScreen) RefLabel->hide();
-        ScatterStars();
         RandomizePlanets();
     }
     if (IdleCountdown > 2) {
@@ -190,7 +186,7 @@ const QImage& TMainCalc1::orbitPicture(const QString& relPath, bool report)
 
 void TMainCalc1::DrawOrbitFrame()
 {
-    // 1.
+    // The frame bitmap, made once.
     if (OrbitBitmapReady == 0) {
         OrbitBitmap = QImage(FrameSize, FrameSize, QImage::Format_RGB32);
         OrbitBitmap.fill(Qt::black);
@@ -203,7 +199,7 @@ void TMainCalc1::DrawOrbitFrame()
     CentreSolarView();
     const int cx = int(SolarCentreX / 4), cy = int(SolarCentreY / 4);
 
-    // 2. to 6. The background with its orbits is the same in every frame while the space
+    // The background with its orbits is the same in every frame while the space
     // picture is there: it is drawn once per run and copied. The stars never touch the orbits,
     // so drawing them after the copy gives the frame the same pixels.
     const QImage& space = orbitPicture("CalcLibrary/Space.jpg", false);
@@ -245,14 +241,14 @@ void TMainCalc1::DrawOrbitFrame()
         drawOrbits(c, cx, cy);
     }
 
-    // 7.
+    // The planets move on one step.
     QPoint at[PlanetCount];
     for (int p = Mercury; p < PlanetCount; ++p) {
         PlanetAngles[p] = stepAngle(p, PlanetAngles[p]);
         at[p] = planetCorner(p, PlanetAngles[p], cx, cy);
     }
 
-    // 8. The nearer of the Sun and Mercury is drawn last.
+    // The nearer of the Sun and Mercury is drawn last.
     if (PlanetAngles[Mercury] < 180) {
         drawSun(c, cx, cy);
         drawMercury(c, at[Mercury], PlanetAngles[Mercury], 25);
@@ -262,10 +258,10 @@ void TMainCalc1::DrawOrbitFrame()
     }
     c.pen.width = 1;
 
-    // 9.
+    // The message line shows the program folder on every frame.
     InfoLbl->setText(ProgramFolder);
 
-    // 10. to 13. Each picture as Image3 loads it; a missing one is left out.
+    // Each picture as Image3 loads it; a missing one is left out.
     auto drawPlanet = [&](const QString& relPath, const QRect& r) {
         const QImage& picture = orbitPicture(relPath, true);
         if (picture.isNull()) return;
@@ -290,7 +286,7 @@ void TMainCalc1::DrawOrbitFrame()
                                                                    : box(j.x() - 10, j.y() - 10, j.x() + 30, j.y() + 30));
     if (!OrbitReport.isEmpty()) InfoLbl->setText(OrbitReport);
 
-    // 14. The captions go onto the frame with a canvas of their own (the frame's pen and brush
+    // The captions go onto the frame with a canvas of their own (the frame's pen and brush
     // carry over to the next frame, the captions' must not); every frame covers them again.
     Canvas captions(&OrbitBitmap);
     captions.brush.style = BrushStyle::Clear;

@@ -83,7 +83,7 @@ void TMainCalc1::setupScreens()
 
 void TMainCalc1::ApplyScreenMode()
 {
-    if (auto* orbit = findChild<VclButton*>("PlanetButt")) orbit->setFontColor(0);
+    if (PlanetButt) PlanetButt->setFontColor(0);
     if (ActiveScreen < StartScreen || ActiveScreen > RefTextScreen) return;
     const ModeRow& row = modeTable[ActiveScreen];
     for (ImageBox* area : {Image1, Picture1, Picture2, Picture11}) area->setVisible(row.area && this->*row.area == area);
@@ -173,18 +173,16 @@ void TMainCalc1::ToggleScreenPictures()
         ScreenPicturesOn = 1;
         loadGlyphOf("BitBtn13", ProgramFolder + screenHelpGlyph[1]);
     }
-    QWidget* textFrame = findChild<QWidget*>("TextFrame");
-    QWidget* addText = findChild<QWidget*>("AddText");
-    if (textFrame && !textFrame->isHidden() && addText)
-        addText->setFocus();
+    if (TextFrame && !TextFrame->isHidden() && AddText)
+        AddText->setFocus();
     else
         ReadOut->setFocus();
 }
 
 void TMainCalc1::SetupScreen()
 {
-    for (const char* other : {"SoundPanel", "DrawModePanel", "TextEditPanel"})
-        if (auto* panel = findChild<QWidget*>(other)) panel->hide();
+    for (QWidget* other : {static_cast<QWidget*>(SoundPanel), static_cast<QWidget*>(DrawModePanel), static_cast<QWidget*>(TextEditPanel)})
+        if (other) other->hide();
     ScreenPanel2->setGeometry(200, 50, 240, 230);
     ScreenPanel2->show();
     ScreenPanel2->raise();

@@ -10,8 +10,6 @@ QString settingsPath(const TMainCalc1& m) { return m.ProgramFolder + "Ostrel.ini
 QString tapePath(const TMainCalc1& m) { return m.ProgramFolder + "TotalStr.dat"; }
 }  // namespace
 
-void TMainCalc1::setupSettings() {}
-
 QString TMainCalc1::DecimalReadoutText() const
 {
     const QString text = ReadOut->text();

@@ -10,8 +10,6 @@ constexpr TColor AxisColour = 12632256;   // silver
 constexpr TColor LabelColour = 4210752;   // dark grey
 }  // namespace
 
-void TMainCalc1::setupAxes() {}
-
 int TMainCalc1::UnitToPixelX(double x)
 {
     return truncClamped(double(Picture11->width()) / GridCountX * x, -PixelLimit, PixelLimit);

@@ -365,7 +365,7 @@ void TMainCalc1::FontEditButtClick()
     chosen->setFamily(programFamily(chosen->family(), EditorFont.family()));
     EditorFont = *chosen;
     EditorFontColor = colour;
-    if (auto* addText = findChild<QPlainTextEdit*>("AddText")) addText->setFont(*chosen);
+    if (AddText) AddText->setFont(*chosen);
     const int size = chosen->pointSize() > 0 ? chosen->pointSize() : qRound(chosen->pixelSize() * 72.0 / 96.0);
     showValue(EditG, editor::fontStyleName(*chosen));
     showValue(EditC, QString::number(size));

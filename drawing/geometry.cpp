@@ -23,10 +23,10 @@ void TMainCalc1::MeasureShape(const QString& kind)
 // The shape editor's fields take the line's slope, intercept, length and angle.
 static void lineTextsToEditor(TMainCalc1* m)
 {
-    setEditText(m->findChild<QWidget*>("EditA"), m->Shape.ShapeText9);
-    setEditText(m->findChild<QWidget*>("EditB"), m->Shape.ShapeText10);
-    setEditText(m->findChild<QWidget*>("EditC"), m->Shape.ShapeText8);
-    setEditText(m->findChild<QWidget*>("EditG"), m->Shape.ShapeText11);
+    setEditText(m->EditA, m->Shape.ShapeText9);
+    setEditText(m->EditB, m->Shape.ShapeText10);
+    setEditText(m->EditC, m->Shape.ShapeText8);
+    setEditText(m->EditG, m->Shape.ShapeText11);
 }
 
 void TMainCalc1::ComputeLineFormula()
@@ -39,7 +39,7 @@ void TMainCalc1::DescribeLine()
     const geometry::LineDescription d = geometry::describeLine(Shape, Measured, Shape.LineOrdinal);
     if (d.editorTexts) lineTextsToEditor(this);
     AppendToMemo(TotalStrg2, d.memoText);
-    if (auto* title = findChild<QLabel*>("EquatLabel")) title->setText(geometry::LineEquationTitle);
+    if (EquatLabel) EquatLabel->setText(geometry::LineEquationTitle);
 }
 
 void TMainCalc1::DescribeSelectedShape()
@@ -55,7 +55,7 @@ void TMainCalc1::DescribeSelectedShape()
     if (d.editorTexts) lineTextsToEditor(this);
     AppendToMemo(TotalStrg2, d.memoText);
     if (d.lineTitle)
-        if (auto* title = findChild<QLabel*>("EquatLabel")) title->setText(geometry::LineEquationTitle);
+        if (EquatLabel) EquatLabel->setText(geometry::LineEquationTitle);
 }
 
 bool TMainCalc1::SolveQuadratic() { return quadratic::solve(Quad); }

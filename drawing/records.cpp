@@ -107,9 +107,8 @@ void TMainCalc1::CLSButtClick(QObject*)
     }
     TotalStrg->clear();
     LogicOperandLength = 0;
-    QWidget* textFrame = findChild<QWidget*>("TextFrame");
-    if (shownOn(textFrame, this)) {
-        if (QWidget* addText = findChild<QWidget*>("AddText")) addText->setFocus();
+    if (shownOn(TextFrame, this)) {
+        if (AddText) AddText->setFocus();
     } else {
         SelectTool(0);
         ReadOut->setFocus();

@@ -142,8 +142,8 @@ void TMainCalc1::setupRenderer()
 
 void TMainCalc1::DrawMode1Click()
 {
-    for (const char* name : {"SoundPanel", "ScreenPanel2", "TextEditPanel"})
-        if (auto* w = findChild<QWidget*>(name)) w->hide();
+    for (QWidget* w : {static_cast<QWidget*>(SoundPanel), static_cast<QWidget*>(ScreenPanel2), static_cast<QWidget*>(TextEditPanel)})
+        if (w) w->hide();
     DrawModePanel->show();
     DrawModePanel->raise();
 }

@@ -329,7 +329,7 @@ void TMainCalc1::PickToolColor()
     if (!chosen) return;
     ColorDialogColor = *chosen;
     if (shownIn(EditFrame, this))
-        if (auto* swatch = findChild<VclPanel*>("EditColor")) swatch->setColor(*chosen);
+        if (EditColor) EditColor->setColor(*chosen);
 }
 
 void TMainCalc1::GetPenColor(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int)

@@ -223,8 +223,7 @@ private slots:
     {
         Harness h;
         TMainCalc1* m = h.start();
-        auto* title = new QLabel(m);
-        title->setObjectName("EquatLabel");
+        VclLabel* title = m->EquatLabel;  // the shape editor's title
         m->TotalStrg2->setPlainText("");
         m->SelectedShape = 2;
         m->Shape.SelectedShapeKind = "LINE";
