@@ -74,7 +74,8 @@ void initError(JpegError& err)
 }
 
 // A progressive picture may hold any number of scans, each a pass over the whole picture:
-// one with more than any encoder writes is refused before it costs seconds.
+// one with more than any encoder writes is refused before it costs seconds. The count over
+// the markers below refuses it at once; this guard of the decoder's own count stays.
 void jpegScanLimit(j_common_ptr cinfo)
 {
     auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
@@ -82,6 +83,38 @@ void jpegScanLimit(j_common_ptr cinfo)
     JpegError* err = reinterpret_cast<JpegError*>(cinfo->err);
     std::snprintf(err->message, JMSG_LENGTH_MAX, "more than %d scans", MaxJpegScans);
     longjmp(err->back, 1);
+}
+
+// The scans of a JPEG, counted over its markers before anything is decoded: the segments
+// are stepped over by their lengths, the coded data after each scan header searched for the
+// next marker (a 0xFF that is neither stuffing nor a restart). Counting stops at the limit.
+int countJpegScans(const unsigned char* data, size_t size, int limit)
+{
+    int scans = 0;
+    size_t i = 2;  // after the start marker
+    while (i + 1 < size && scans <= limit) {
+        if (data[i] != 0xFF) return scans;  // damaged: the decoder says so
+        while (i + 1 < size && data[i + 1] == 0xFF) ++i;  // fill bytes
+        if (i + 1 >= size) break;
+        const unsigned char marker = data[i + 1];
+        i += 2;
+        if (marker == 0xD9) break;                                    // end of picture
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // no length
+        if (i + 1 >= size) break;
+        i += (size_t(data[i]) << 8) | data[i + 1];
+        if (marker != 0xDA) continue;
+        ++scans;
+        // The coded data runs on to the next real marker.
+        while (i + 1 < size) {
+            const void* ff = std::memchr(data + i, 0xFF, size - i - 1);
+            if (!ff) return scans;
+            i = size_t(static_cast<const unsigned char*>(ff) - data);
+            const unsigned char next = data[i + 1];
+            if (next != 0x00 && next != 0xFF && !(next >= 0xD0 && next <= 0xD7)) break;
+            i += next == 0xFF ? 1 : 2;
+        }
+    }
+    return scans;
 }
 
 // The smallest of the decoder's scales 1/8, 1/4, 1/2 and 1 that still covers the size
@@ -112,6 +145,10 @@ bool decodeJpeg(const unsigned char* data, unsigned long size, QSize cover, unsi
         jpeg_destroy_decompress(&cinfo);
         std::free(out);
         std::strcpy(message, err.message);
+        return false;
+    }
+    if (countJpegScans(data, size, MaxJpegScans) > MaxJpegScans) {
+        std::snprintf(message, JMSG_LENGTH_MAX, "more than %d scans", MaxJpegScans);
         return false;
     }
     jpeg_create_decompress(&cinfo);
