@@ -44,25 +44,30 @@ bool mayWriteTo(const QString& path)
 
 namespace {
 // Opens a regular file for reading without waiting, so a FIFO put in the file's place cannot
-// hang the reader; the checks are made on what was actually opened. -1 when refused.
-int openRegular(const QString& path, struct stat* st, QString* error, qint64 maxBytes, bool sizeLimited)
+// hang the reader; the checks are made on what was actually opened. False when refused.
+bool openRegular(const QString& path, QFile& file, struct stat* st, QString* error, qint64 maxBytes, bool sizeLimited)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         report(error, "Cannot open " + path + ": " + systemReason());
-        return -1;
+        return false;
     }
     if (::fstat(fd, st) != 0 || !S_ISREG(st->st_mode)) {
         ::close(fd);
         report(error, path + " is not a regular file");
-        return -1;
+        return false;
     }
     if (sizeLimited && qint64(st->st_size) > maxBytes) {
         ::close(fd);
         report(error, path + " is too large (" + QString::number(qint64(st->st_size)) + " bytes)");
-        return -1;
+        return false;
     }
-    return fd;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        report(error, "Cannot read " + path + ": " + file.errorString());
+        return false;
+    }
+    return true;
 }
 }  // namespace
 
@@ -70,14 +75,8 @@ bool readWholeFile(const QString& path, QByteArray* bytes, QString* error, qint6
 {
     bytes->clear();
     struct stat st {};
-    const int fd = openRegular(path, &st, error, maxBytes, true);
-    if (fd < 0) return false;
     QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        report(error, "Cannot read " + path + ": " + file.errorString());
-        return false;
-    }
+    if (!openRegular(path, file, &st, error, maxBytes, true)) return false;
     // Sized by what the file holds now: asking for the limit would reserve that much memory
     // for every small file.
     *bytes = file.read(std::min(maxBytes, qint64(st.st_size)) + 1);
@@ -104,14 +103,8 @@ bool readLeadingLines(const QString& path, int lines, QByteArray* bytes, QString
 {
     bytes->clear();
     struct stat st {};
-    const int fd = openRegular(path, &st, error, maxBytes, false);
-    if (fd < 0) return false;
     QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        report(error, "Cannot read " + path + ": " + file.errorString());
-        return false;
-    }
+    if (!openRegular(path, file, &st, error, maxBytes, false)) return false;
     int ends = 0;
     bool afterCr = false;
     while (ends < lines) {
