@@ -189,6 +189,47 @@ private slots:
         QCOMPARE(e.h.platform.count("beep"), 0);
     }
 
+    // Nothing typed or read is lost: a UTF-8 file reads as UTF-8, a text that fits single bytes
+    // is saved single-byte, any other text as UTF-8; each comes back through a load.
+    void textBeyondOneByteRoundTrips_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("UTF-8 file") << QByteArray("\xc3\x9c" "bung: \xcf\x80 \xe2\x89\x88 3.14\r\n") << QString()
+                                    << QString::fromUtf8("Übung: π ≈ 3.14")
+                                    << QByteArray("\xc3\x9c" "bung: \xcf\x80 \xe2\x89\x88 3.14\r\n");
+        QTest::newRow("single-byte text") << QByteArray("Caf\xe9\r\n") << QString::fromUtf8(" ÿ")
+                                          << QString::fromUtf8("Café ÿ") << QByteArray("Caf\xe9 \xff\r\n");
+        QTest::newRow("typed beyond one byte") << QByteArray("Caf\xe9\r\n") << QString::fromUtf8(" π≈Ж")
+                                               << QString::fromUtf8("Café π≈Ж")
+                                               << QByteArray("Caf\xc3\xa9 \xcf\x80\xe2\x89\x88\xd0\x96\r\n");
+    }
+    void textBeyondOneByteRoundTrips()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, typed);
+        QFETCH(QString, editor);
+        QFETCH(QByteArray, saved);
+        Editor e;
+        e.h.writeFile("notes.txt", file);
+        e.choose("TextEditor2");
+        e.h.platform.fileAnswers << e.path("notes.txt");
+        e.choose("LoadTextFile1");
+        e.m->Storetext->moveCursor(QTextCursor::End);
+        for (const QChar c : typed) QTest::sendKeyEvent(QTest::Click, e.m->Storetext, Qt::Key_unknown, QString(c), {});
+        QCOMPARE(e.text(), editor);
+        e.h.platform.fileAnswers << e.path("saved.txt");
+        e.choose("SaveTextFile1");
+        QCOMPARE(e.h.readFile("saved.txt"), saved);
+        e.m->Storetext->clear();
+        e.h.platform.fileAnswers << e.path("saved.txt");
+        e.choose("LoadTextFile1");
+        QCOMPARE(e.text(), editor);
+        QCOMPARE(e.h.platform.count("beep"), 0);
+    }
+
     void saveNames_data()
     {
         QTest::addColumn<QString>("typed");
