@@ -1,5 +1,7 @@
 #include <QtTest>
+#include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QPlainTextEdit>
 
 #include "platform/widgets.h"
@@ -350,6 +352,68 @@ private slots:
         e.closeBox();
         e.choose("TextEditor2");
         QCOMPARE(e.m->Font1->text(), QString("Liberation Serif"));
+    }
+
+    // Through the desktop's own dialogs: the colour dialog follows the font dialog, starting
+    // at the current colour; a cancel in either keeps what it would have changed.
+    void fontAndColourThroughTheRealDialogs_data()
+    {
+        QTest::addColumn<bool>("fontTaken");
+        QTest::addColumn<bool>("colourTaken");
+        QTest::newRow("both taken") << true << true;
+        QTest::newRow("colour cancelled") << true << false;
+        QTest::newRow("font cancelled") << false << false;
+    }
+    void fontAndColourThroughTheRealDialogs()
+    {
+        QFETCH(bool, fontTaken);
+        QFETCH(bool, colourTaken);
+        QTemporaryDir dir;
+        MainOptions options;
+        options.programFolder = dir.path() + "/";
+        options.timer1Interval = 1;
+        QtPlatform platform;
+        ProgramWindows w = createProgramWindows(platform, options);
+        TMainCalc1* m = w.main.get();
+        m->menuItem("TextEditor2")->trigger();
+        const QFont oldFont = m->Storetext->font();
+        const QColor oldColour = m->Storetext->palette().color(QPalette::Text);
+        QFont mono("Liberation Mono");
+        mono.setPointSize(15);
+        const QColor red(200, 0, 0);
+
+        QStringList shown;
+        QColor colourAtStart;
+        QTimer answer;
+        answer.setInterval(20);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            QWidget* d = QApplication::activeModalWidget();
+            if (!d || !d->isVisible() || shown.size() > 4) return;
+            if (auto* f = qobject_cast<QFontDialog*>(d)) {
+                shown << "font";
+                f->setCurrentFont(mono);
+                fontTaken ? f->accept() : f->reject();
+            } else if (auto* c = qobject_cast<QColorDialog*>(d)) {
+                shown << "colour";
+                colourAtStart = c->currentColor();
+                c->setCurrentColor(red);
+                colourTaken ? c->accept() : c->reject();
+            }
+        });
+        answer.start();
+        QTest::mouseClick(m->TextFontButt, Qt::LeftButton);
+        answer.stop();
+
+        QCOMPARE(shown, fontTaken ? QStringList({"font", "colour"}) : QStringList{"font"});
+        if (fontTaken) QCOMPARE(colourAtStart, oldColour);
+        const QFont font = m->Storetext->font();
+        QCOMPARE(font.family(), fontTaken ? mono.family() : oldFont.family());
+        QCOMPARE(font.pointSize(), fontTaken ? 15 : oldFont.pointSize());
+        const QColor colour = m->Storetext->palette().color(QPalette::Text);
+        QCOMPARE(colour, colourTaken ? red : oldColour);
+        QCOMPARE(m->Color1->palette().color(QPalette::Text), colour);
+        QCOMPARE(m->Font1->text(), font.family());
+        QCOMPARE(m->Size1->text(), QString::number(font.pointSize()));
     }
 
     // The save through the desktop's own dialog: a name typed without extension gets ".txt".
