@@ -55,6 +55,22 @@ struct Editor {
     QString path(const QString& rel) const { return h.folder() + rel; }
 };
 
+// The program on the real desktop services, its dialogs those of the toolkit.
+struct OnTheDesktop {
+    QTemporaryDir dir;
+    QtPlatform platform;
+    ProgramWindows w;
+    TMainCalc1* m = nullptr;
+    OnTheDesktop()
+    {
+        MainOptions options;
+        options.programFolder = dir.path() + "/";
+        options.timer1Interval = 1;
+        w = createProgramWindows(platform, options);
+        m = w.main.get();
+    }
+};
+
 QStringList sorted(QStringList l)
 {
     l.sort();
@@ -368,13 +384,8 @@ private slots:
     {
         QFETCH(bool, fontTaken);
         QFETCH(bool, colourTaken);
-        QTemporaryDir dir;
-        MainOptions options;
-        options.programFolder = dir.path() + "/";
-        options.timer1Interval = 1;
-        QtPlatform platform;
-        ProgramWindows w = createProgramWindows(platform, options);
-        TMainCalc1* m = w.main.get();
+        OnTheDesktop desk;
+        TMainCalc1* m = desk.m;
         m->menuItem("TextEditor2")->trigger();
         const QFont oldFont = m->Storetext->font();
         const QColor oldColour = m->Storetext->palette().color(QPalette::Text);
@@ -419,18 +430,13 @@ private slots:
     // The save through the desktop's own dialog: a name typed without extension gets ".txt".
     void saveThroughTheRealDialog()
     {
-        QTemporaryDir dir;
-        MainOptions options;
-        options.programFolder = dir.path() + "/";
-        options.timer1Interval = 1;
-        QtPlatform platform;
-        ProgramWindows w = createProgramWindows(platform, options);
-        TMainCalc1* m = w.main.get();
+        OnTheDesktop desk;
+        TMainCalc1* m = desk.m;
         m->ActiveScreen = DrawingScreen;
         m->ApplyScreenMode();
         m->menuItem("TextEditor2")->trigger();
         m->Storetext->setPlainText("line one\nline two");
-        m->LastTextFile = dir.path() + "/";  // the dialog opens in the folder it saves to
+        m->LastTextFile = desk.dir.path() + "/";  // the dialog opens in the folder it saves to
         // Answers the dialog until it has gone: its folder view loads in the background and may
         // clear the typed name before the first answer counts.
         int answers = 0;
@@ -442,7 +448,7 @@ private slots:
             if (++answers > 200) return d->reject();  // never answered: fail, do not hang
             // Typed into the name field of the folder the dialog shows, as a user types it.
             if (auto* name = d->findChild<QLineEdit*>("fileNameEdit")) name->setText("typed");
-            else d->selectFile(dir.path() + "/typed");
+            else d->selectFile(desk.dir.path() + "/typed");
             static_cast<QDialog*>(d)->accept();
         });
         answer.start();
@@ -450,10 +456,10 @@ private slots:
         answer.stop();
         const bool answered = answers > 0 && answers <= 200;
         QVERIFY(answered);
-        QFile f(dir.path() + "/typed.txt");
+        QFile f(desk.dir.path() + "/typed.txt");
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("line one\r\nline two\r\n"));
-        QVERIFY(!QFile::exists(dir.path() + "/typed"));
+        QVERIFY(!QFile::exists(desk.dir.path() + "/typed"));
     }
 };
 
