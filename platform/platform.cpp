@@ -230,11 +230,15 @@ std::optional<TColor> QtPlatform::chooseColor(QWidget* parent, TColor initial)
     return fromQColor(c);
 }
 
-std::optional<QFont> QtPlatform::chooseFont(QWidget* parent, const QFont& initial, TColor*)
+std::optional<QFont> QtPlatform::chooseFont(QWidget* parent, const QFont& initial, TColor* color)
 {
     bool ok = false;
     const QFont f = QFontDialog::getFont(&ok, initial, parent);
     if (!ok) return std::nullopt;
+    // The desktop's font dialog has no colour: the colour dialog follows it, at the current
+    // colour, and a cancel there keeps that colour.
+    if (color)
+        if (const std::optional<TColor> c = chooseColor(parent, *color)) *color = *c;
     return f;
 }
 

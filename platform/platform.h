@@ -43,6 +43,7 @@ public:
                                  int* filterIndex = nullptr,
                                  const std::function<QString(int)>& filterChanged = {}) = 0;
     virtual std::optional<TColor> chooseColor(QWidget* parent, TColor initial) = 0;
+    // The font, and in `color` (when given) the colour chosen with it; empty: cancelled.
     virtual std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial, TColor* color) = 0;
     virtual bool choosePrinter(QWidget* parent, QPrinter* printer) = 0;
 
