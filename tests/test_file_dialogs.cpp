@@ -158,6 +158,33 @@ private slots:
         QCOMPARE(files.filter("*") + files.filter("?"), QStringList());
     }
 
+    // A name typed with a wildcard is a pattern, not a file: the dialog does not take it.
+    void wildcardNamesAreNotTaken_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("filterRow");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("text, all files") << "text" << 1 << "notes.*";
+        QTest::newRow("text, question mark") << "text" << 1 << "note?.txt";
+        QTest::newRow("export") << "export" << 0 << "*.jpg";
+    }
+    void wildcardNamesAreNotTaken()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, filterRow);
+        QFETCH(QString, typed);
+        Session s;
+        s.m->LastTextFile = s.path("notes.txt");
+        User user;
+        user.filterRow = filterRow;
+        user.typed = typed;
+        user.start();
+        run(s.m, kind);
+        // Still open after the try, and then cancelled.
+        QCOMPARE(user.dialogs, 2);
+        QCOMPARE(QDir(s.folder.folder()).entryList(QDir::Files), QStringList());
+    }
+
     // The open-picture dialog lists every format once, each label with its pattern once.
     void pictureFiltersShowTheirPatternsOnce()
     {
