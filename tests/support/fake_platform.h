@@ -16,6 +16,7 @@ public:
     QList<int> filterIndexAnswers;   // the filter each answered file dialog leaves chosen (1-based)
     QList<std::optional<TColor>> colorAnswers;
     QList<std::optional<QFont>> fontAnswers;
+    QList<bool> questionAnswers;     // answers of the yes/no questions; "Yes" when none is left
     bool printerAnswer = false;
     bool shellResult = true;
     std::function<void()> onPump;    // run on every pump round, e.g. to answer a question panel
@@ -31,6 +32,11 @@ public:
     }
     void showMessage(const QString& t) override { log << "message:" + t; }
     void errorBox(const QString& t) override { log << "error:" + t; }
+    bool askYesNo(QWidget*, const QString& t) override
+    {
+        log << "question:" + t;
+        return questionAnswers.isEmpty() || questionAnswers.takeFirst();
+    }
     QString openFileName(QWidget*, const QString& title, const QString& filter, const QString&,
                          int*) override;
     QString saveFileName(QWidget*, const QString& title, const QString& filter, const QString&,
