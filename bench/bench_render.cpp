@@ -7,6 +7,7 @@
 #include "app/MainCalc.h"
 #include "app/program.h"
 #include "drawing/core/drawing_file.h"
+#include "tests/support/fake_platform.h"
 
 namespace {
 struct Board {
