@@ -162,8 +162,8 @@ public:
     int ModeBeforeRefText = 0;        // (electrical text)
     int ModeBeforeFormulas = 0;       // (science panels)
     QString LastDrawingFile;          // (files)
-    TColor PenColor = 16777215;       // (toolbar)
-    TColor FillColor = 0;             // (toolbar)
+    TColor PenColor = NewShapeColours{}.PenColor;    // (toolbar)
+    TColor FillColor = NewShapeColours{}.FillColor;  // (toolbar)
     int ClearedFlag = 1;              // the drawing was cleared since the last save (settings)
 
     // ---------------------------------------------------------------- calls between concerns
@@ -714,7 +714,7 @@ public:
     int GridCountX = 32;
     int GridCountY = 32;
     // The origin of the axes (OriginX, OriginY) is Origin, shared with the geometry texts.
-    TColor BackgroundColor = 9153434;
+    TColor BackgroundColor = NewShapeColours{}.BackgroundColor;
 
     // ---------------------------------------------------------------- intersection solver (drawing/intersect.cpp)
     void IntersectSelectedShapes();       // one press on a shape handle, before the selection

@@ -440,9 +440,10 @@ void TMainCalc1::FormCreate()
     const QSize startBitmapSize = Image1->size();
 
     // Background, pen and fill colours, shown in the two swatches.
-    BackgroundColor = 9153434;
-    FillColor = 0;
-    PenColor = 16777215;
+    const NewShapeColours start;
+    BackgroundColor = start.BackgroundColor;
+    FillColor = start.FillColor;
+    PenColor = start.PenColor;
     PenColr->setCaption("");
     PenColr->setColor(PenColor);
     FillColr->setCaption("");

@@ -87,7 +87,7 @@ struct UndoCopy {
     }
 };
 
-// Colours a new shape is stored with.
+// Colours a new shape is stored with; their defaults are the canvas and toolbar colours at start.
 struct NewShapeColours {
     TColor PenColor = 16777215;
     TColor FillColor = 0;
