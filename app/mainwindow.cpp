@@ -520,7 +520,8 @@ void TMainCalc1::FormCreate()
     delete CalcSplash1;
     CalcSplash1 = nullptr;
 
-    // 24. Shown centred at the designed outer size.
+    // 24. Shown centred at the designed outer size, with every line of the tape in its memo.
+    CompleteTapeMemo();
     move((screen.width() - DesignWidth) / 2, (screen.height() - DesignHeight) / 2);
     show();
     update();
