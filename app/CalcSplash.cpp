@@ -1,5 +1,7 @@
 #include "app/CalcSplash.h"
 
+#include <algorithm>
+
 TCalcSplash1::TCalcSplash1(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
@@ -32,8 +34,9 @@ void TCalcSplash1::fitPicture()
 
 void TCalcSplash1::ShowPicture(const QString& file)
 {
-    // Without a readable picture the splash stays black.
-    Image1->loadFromFile(file);
+    // Without a readable picture the splash stays black. Read to cover the size it grows to.
+    const int steps = std::max(0, (320 - height() + 9) / 10);
+    Image1->loadFromFile(file, nullptr, size() + QSize(10 * steps, 10 * steps));
     fitPicture();
     show();
     repaint();

@@ -230,6 +230,9 @@ public:
     QString ThumbnailPath;            // picture shown in the thumbnail Image2; settings line 13
     int SavedHitValue = 0;            // kept for settings line 8; the hit test sets it to 0
     bool SettingsSaveReported = false;// a failed save is told once per run
+    bool TapeFileKept = false;        // the tape file was there but not read: the exit keeps it
+    bool SettingsFileKept = false;    // the same for the settings file
+    bool KeptFilesTold = false;       // the files kept are told once per run
     // The readout as decimal text, whatever base is shown; the readout itself is left alone.
     QString DecimalReadoutText() const;
 

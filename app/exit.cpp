@@ -35,6 +35,11 @@ const QList<QPair<int, QString>>& helpResultTexts()
 // Shows a question panel and pumps events (timers keep running) until a button answers.
 void waitForAnswer(TMainCalc1& m, VclPanel* panel)
 {
+    // The question is the main window's own: it comes in front of the converter or any other
+    // window first, or its buttons would lie hidden under them.
+    if (m.isMinimized()) m.showNormal();
+    m.raise();
+    m.activateWindow();
     panel->show();
     panel->raise();
     panel->repaint();

@@ -30,8 +30,15 @@ void TMainCalc1::setupMemories()
     connect(CLRButt, &QPushButton::clicked, this, [this] { runHandler(platform, [&] { CLRButtClick(); }); });
     connect(ReadOut, &QLineEdit::textChanged, this, [this] { ReadOutChange(); });
     ReadOut->installEventFilter(new KeyFilter(this, [this](QKeyEvent* e) {
-        // Shortcuts (copy, paste, cut, select all) and editing keys without text stay with the edit field.
-        if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+        if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+            // The edit field keeps its own shortcuts and the editing keys without text; any other
+            // key held with Ctrl or Alt is no readout character and types nothing.
+            static const QKeySequence::StandardKey editKeys[] = {QKeySequence::Copy, QKeySequence::Cut,
+                QKeySequence::Paste, QKeySequence::SelectAll, QKeySequence::Undo, QKeySequence::Redo};
+            for (const QKeySequence::StandardKey k : editKeys)
+                if (e->matches(k)) return false;
+            return !e->text().isEmpty() && e->text()[0].isPrint();
+        }
         QChar key;
         if (e->key() == Qt::Key_Backspace) key = QChar(8);
         else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) key = QChar(13);

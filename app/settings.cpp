@@ -22,22 +22,29 @@ QString TMainCalc1::DecimalReadoutText() const
 
 void TMainCalc1::LoadSettings()
 {
-    // A file that cannot be read whole (too large, say) is said once and read as empty.
-    const auto readWhole = [this](const QString& path) {
+    // A file that cannot be read (too large, unreadable) is said once and read as empty; it and
+    // one that is no regular file are kept from the exit save, which would replace them.
+    const auto read = [this](const QString& path, int lines, bool* kept) {
         QByteArray bytes;
         QString error;
-        if (!readWholeFile(path, &bytes, &error)) platform.showMessage("The file was not read: " + error);
+        CheckFileExists(path);
+        *kept = FileFound != 255 && nameExists(path);
+        if (FileFound != 255) return bytes;
+        const bool ok = lines > 0 ? readLeadingLines(path, lines, &bytes, &error) : readWholeFile(path, &bytes, &error);
+        if (!ok) {
+            platform.showMessage("The file was not read: " + error);
+            *kept = true;
+        }
         return bytes;
     };
-    CheckFileExists(tapePath(*this));
-    if (FileFound == 255) {
-        SetTapeText(decodeTape(readWhole(tapePath(*this))));
-    }
+    const QByteArray tape = read(tapePath(*this), 0, &TapeFileKept);
+    if (FileFound == 255) SetTapeText(decodeTape(tape));
 
     ThumbnailPath.clear();
-    CheckFileExists(settingsPath(*this));
+    // Only the lines the settings use are read, whatever follows them.
+    const QByteArray settings = read(settingsPath(*this), SettingsLineCount, &SettingsFileKept);
     if (FileFound == 255) {
-        const SettingsValues v = decodeSettings(readWhole(settingsPath(*this)));
+        const SettingsValues v = decodeSettings(settings);
         ReadOut->setText(v.readOut);
         for (int i = 0; i < MemoryCount; ++i) SetMemoryText(i + 1, v.memories[i]);
         ActiveScreen = v.activeScreen;
@@ -105,8 +112,16 @@ void TMainCalc1::SaveSettings()
     v.soundOnAllErrors = SndCheckBox1->isChecked();
 
     QString error;
-    bool ok = writeWholeFile(tapePath(*this), encodeTape(TapeText()), &error);
-    if (!writeWholeFile(settingsPath(*this), encodeSettings(v), ok ? &error : nullptr)) ok = false;
+    bool ok = TapeFileKept || writeWholeFile(tapePath(*this), encodeTape(TapeText()), &error);
+    if (!SettingsFileKept && !writeWholeFile(settingsPath(*this), encodeSettings(v), ok ? &error : nullptr)) ok = false;
+    if ((TapeFileKept || SettingsFileKept) && !KeptFilesTold) {
+        KeptFilesTold = true;
+        QStringList kept;
+        if (TapeFileKept) kept << tapePath(*this);
+        if (SettingsFileKept) kept << settingsPath(*this);
+        platform.showMessage("Not saved: the file could not be read at start-up and was kept as it was: " +
+                             kept.join(", "));
+    }
     if (ok || SettingsSaveReported) return;
     SettingsSaveReported = true;
     platform.showMessage("The settings could not be saved: " + error);

@@ -265,7 +265,10 @@ void TMainCalc1::SaveTextFile1Click()
     int filterIndex = 1;
     const QString chosen = platform.saveFileName(this, "Save As", textfile::Filter, LastTextFile, QString(), &filterIndex);
     if (chosen.isEmpty()) return;
-    LastTextFile = textfile::saveName(chosen, filterIndex);
+    // The name with its ".txt" is the one asked about: it is the file that gets replaced.
+    const QString name = textfile::saveName(chosen, filterIndex);
+    if (!confirmReplace(platform, this, name)) return;
+    LastTextFile = name;
     if (!writeWholeFile(LastTextFile, textfile::encode(EditorText()))) {
         InfoLbl->setText("*** Text file not saved - " + LastTextFile + " ***");
         ErrorBeep();

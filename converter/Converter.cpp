@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QStyle>
 
 #include "app/MainCalc.h"
@@ -243,8 +244,11 @@ void TCalcConv::buildFrame(int category)
         f.radios << radio;
         f.results << box;
     }
-    if (temperature)
-        connect(f.edit, &QLineEdit::textChanged, this, [this] { guarded([this] { TempTextChange(); }); });
+    // Every category follows its edit, so no result ever disagrees with the value on show.
+    connect(f.edit, &QLineEdit::textChanged, this, [this, category, temperature] {
+        if (temperature) guarded([this] { TempTextChange(); });
+        else if (!fillingEdit_) guarded([this, category] { RecomputeCategory(category); });
+    });
     Frames << f;
 }
 
@@ -323,7 +327,11 @@ void TCalcConv::OpenWithValue(const QString& value)
 
 void TCalcConv::CategoryButtClick(int category)
 {
-    Frames[category].edit->setText(LastInitialValue);
+    {
+        // The showing recomputes a factor category at once; its edit's change need not first.
+        const QScopedValueRollback<bool> filling(fillingEdit_, true);
+        Frames[category].edit->setText(LastInitialValue);
+    }
     CurrentCategory = conv::categories()[category].key;
     ShowCategory();
 }

@@ -36,7 +36,7 @@ public:
     void HideAllFrames();
     // Every unit radio: rewrites all result boxes of its category from the initial value.
     void OptionClick(int category, int row);
-    // Recompute of a category when it shows (and of temperature on every change of its text).
+    // Recompute of a category when it shows and on every change of its initial-value edit.
     void RecomputeCategory(int category);
     void TempTextChange();
     void ResultMouseDown(VclLabel* box);
@@ -116,6 +116,7 @@ private:
 
     QString folder_;
     bool leaving_ = false;
+    bool fillingEdit_ = false;  // a category button is putting LastInitialValue into its edit
     int waitDepth_ = 0;  // save questions open, one inside the other
     QPointer<QWidget> main_;  // the main window, gone or closing ends a wait
     CloseWatch* watch_ = nullptr;

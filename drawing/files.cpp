@@ -21,6 +21,9 @@ QString changeFileExt(const QString& name, const QString& ext)
     return (dot > slash ? name.left(dot) : name) + ext;
 }
 
+// The drawing file's name: ".kzr" is added unless the name ends in exactly that.
+QString drawingFileName(const QString& name) { return name.endsWith(".kzr") ? name : name + ".kzr"; }
+
 // The export name with the extension of the chosen format.
 QString exportName(const QString& name, int filterIndex)
 {
@@ -59,8 +62,7 @@ bool TMainCalc1::SaveDrawingFile(const QString& nameIn)
         ErrorBeep();
         return false;
     }
-    QString name = nameIn;
-    if (!name.endsWith(".kzr")) name += ".kzr";
+    const QString name = drawingFileName(nameIn);
     QString error;
     if (!writeWholeFile(name, drawingfile::encode(DrawingList, ShapeCount), &error)) {
         InfoLbl->setText("*** Drawing not saved - " + name + " ***");
@@ -116,6 +118,8 @@ void TMainCalc1::SaveGraphicsFile1Click()
     int filterIndex = 1;
     const QString chosen = platform.saveFileName(this, "Save As", kDrawingFilter, LastDrawingFile, "kzr", &filterIndex);
     if (chosen.isEmpty()) return;
+    // Asked about the name with its ".kzr": that is the file the save replaces.
+    if (!confirmReplace(platform, this, drawingFileName(chosen))) return;
     const QString previous = LastDrawingFile;
     LastDrawingFile = chosen;
     if (!SaveDrawingFile(LastDrawingFile)) LastDrawingFile = previous;
@@ -161,6 +165,7 @@ void TMainCalc1::Export_Image()
                                                      return SaveDialog1FileName;
                                                  });
     if (chosen.isEmpty()) return;
+    if (!confirmReplace(platform, this, chosen)) return;
     ExportFilterIndex = filterIndex;
     ExportFileName = chosen;
     InfoLbl->setText(kSavingCaption + ExportFileName);

@@ -3,7 +3,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -970,7 +972,69 @@ QSize Canvas::textExtent(const QString& text) const
     return QSize(cache.fontMetrics->horizontalAdvance(shownText(font, text)), cache.metrics.height());
 }
 
+namespace {
+// Texts this short and this near the picture are drawn whole, their masks kept for redraws.
+constexpr qsizetype kWholeTextChars = 4096;
+constexpr qint64 kNearPicture = qint64(1) << 24;
+
+int clampToInt(qint64 v) { return int(std::clamp<qint64>(v, INT_MIN, INT_MAX)); }
+}  // namespace
+
 void Canvas::textOut(int x, int y, const QString& text)
+{
+    const qint64 X = x, Y = y;
+    if (text.size() <= kWholeTextChars && std::abs(X) < kNearPicture && std::abs(Y) < kNearPicture) {
+        const int w = paintText(x, y, text);
+        pos_ = QPoint(x + w, y);  // the pen moves on to the end of the text
+        return;
+    }
+    // Positions are worked out in 64 bits: a text placed near the integer limits is skipped,
+    // not wrapped round onto the picture.
+    TextCache& cache = textCache();
+    cache.use(font);
+    const QFontMetrics& fm = *cache.fontMetrics;
+    const qint64 h = cache.metrics.height(), margin = h;  // glyphs may overhang their box by that
+    const qint64 W = width(), H = height();
+    const QString shown = shownText(font, text);
+    const qsizetype n = shown.size();
+    qsizetype from = 0, to = 0;
+    qint64 skipped = 0, advance = 0;
+    const bool rowsReach = Y + h + margin > 0 && Y < H;
+    // No character is wider than a few of the face's widest; a text that ends left of the
+    // picture even so is not walked through.
+    const bool endsLeft = X + qint64(n) * (4 * qint64(fm.maxWidth()) + h) < -margin;
+    if (rowsReach && !endsLeft && X <= W + margin) {
+        const auto charLength = [&](qsizetype i) {
+            return shown[i].isHighSurrogate() && i + 1 < n && shown[i + 1].isLowSurrogate() ? 2 : 1;
+        };
+        const auto charAdvance = [&](qsizetype i, int len) {
+            return qint64(len == 1 ? fm.horizontalAdvance(shown[i]) : fm.horizontalAdvance(shown.mid(i, 2)));
+        };
+        qsizetype i = 0;
+        // Characters that end left of the picture are passed over ...
+        while (i < n) {
+            const int len = charLength(i);
+            const qint64 next = advance + charAdvance(i, len);
+            if (X + next >= -margin) break;
+            advance = next;
+            i += len;
+        }
+        from = i;
+        skipped = advance;
+        // ... and those that start right of it are never reached.
+        while (i < n && X + advance <= W + margin) {
+            const int len = charLength(i);
+            advance += charAdvance(i, len);
+            i += len;
+        }
+        to = i;
+    }
+    int drawn = 0;
+    if (to > from) drawn = paintText(clampToInt(X + skipped), y, text.mid(from, to - from));
+    pos_ = QPoint(clampToInt(X + skipped + (to > from ? drawn : advance - skipped)), y);
+}
+
+int Canvas::paintText(int x, int y, const QString& text)
 {
     const TextMask& mask = textCache().mask(font, text);
     const int w = mask.width, h = mask.height;
@@ -1014,7 +1078,7 @@ void Canvas::textOut(int x, int y, const QString& text)
                 if (ras.inside(x + p.x(), y + p.y())) ras.at(x + p.x(), y + p.y()) = ink;
         }
     }
-    pos_ = QPoint(x + w, y);  // the pen moves on to the end of the text
+    return w;
 }
 
 void Canvas::floodFill(int x, int y, TColor color, FillStyle style)

@@ -62,7 +62,10 @@ public:
     void polygon(const QVector<QPoint>& points);  // closed, brush fill and pen outline
     void fillRect(const QRect& r);  // brush only, right/bottom excluded (r is left, top, width, height)
     void frameRect(const QRect& r);
-    // Text placed by its top-left corner; with a solid brush the text box is filled first.
+    // Text placed by its top-left corner; with a solid brush the text box is filled first. Only
+    // the characters that can reach the picture are laid out and drawn (a text far off it or
+    // of millions of characters costs no more than what shows); the pen moves on to the end
+    // of the text, or of its part laid out when the rest lies beyond the picture.
     void textOut(int x, int y, const QString& text);
     QSize textExtent(const QString& text) const;
     int textWidth(const QString& text) const { return textExtent(text).width(); }
@@ -79,6 +82,8 @@ public:
 private:
     struct TextCache;
     TextCache& textCache() const;
+    // Draws a text whose box lies near the picture; its width.
+    int paintText(int x, int y, const QString& text);
 
     QImage* image_ = nullptr;
     QPoint pos_;

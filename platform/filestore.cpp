@@ -26,33 +26,57 @@ bool isRegularFile(const QString& path)
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool readWholeFile(const QString& path, QByteArray* bytes, QString* error, qint64 maxBytes)
+bool nameExists(const QString& path)
 {
-    bytes->clear();
-    // Opened without waiting, so a FIFO put in the file's place cannot hang the reader; the
-    // checks below are made on what was actually opened.
+    struct stat st {};
+    return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+bool mayWriteTo(const QString& path)
+{
+    if (path.isEmpty()) return false;
+    struct stat st {};
+    const QByteArray name = QFile::encodeName(path);
+    if (::lstat(name.constData(), &st) != 0) return errno == ENOENT;
+    // Links are followed to what they lead to: that is what the rename would replace.
+    return ::stat(name.constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+namespace {
+// Opens a regular file for reading without waiting, so a FIFO put in the file's place cannot
+// hang the reader; the checks are made on what was actually opened. False when refused.
+bool openRegular(const QString& path, QFile& file, struct stat* st, QString* error, qint64 maxBytes, bool sizeLimited)
+{
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         report(error, "Cannot open " + path + ": " + systemReason());
         return false;
     }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, st) != 0 || !S_ISREG(st->st_mode)) {
         ::close(fd);
         report(error, path + " is not a regular file");
         return false;
     }
-    if (qint64(st.st_size) > maxBytes) {
+    if (sizeLimited && qint64(st->st_size) > maxBytes) {
         ::close(fd);
-        report(error, path + " is too large (" + QString::number(qint64(st.st_size)) + " bytes)");
+        report(error, path + " is too large (" + QString::number(qint64(st->st_size)) + " bytes)");
         return false;
     }
-    QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         report(error, "Cannot read " + path + ": " + file.errorString());
         return false;
     }
+    return true;
+}
+}  // namespace
+
+bool readWholeFile(const QString& path, QByteArray* bytes, QString* error, qint64 maxBytes)
+{
+    bytes->clear();
+    struct stat st {};
+    QFile file;
+    if (!openRegular(path, file, &st, error, maxBytes, true)) return false;
     // Sized by what the file holds now: asking for the limit would reserve that much memory
     // for every small file.
     *bytes = file.read(std::min(maxBytes, qint64(st.st_size)) + 1);
@@ -75,8 +99,52 @@ bool readWholeFile(const QString& path, QByteArray* bytes, QString* error, qint6
     return true;
 }
 
+bool readLeadingLines(const QString& path, int lines, QByteArray* bytes, QString* error, qint64 maxBytes)
+{
+    bytes->clear();
+    struct stat st {};
+    QFile file;
+    if (!openRegular(path, file, &st, error, maxBytes, false)) return false;
+    int ends = 0;
+    bool afterCr = false;
+    while (ends < lines) {
+        const QByteArray chunk = file.read(64 * 1024);
+        if (chunk.isEmpty()) break;
+        qsizetype used = chunk.size();
+        for (qsizetype i = 0; i < chunk.size(); ++i) {
+            const char c = chunk[i];
+            // The LF of a CR LF belongs to the line its CR ended.
+            if (c == '\r' || (c == '\n' && !afterCr)) ++ends;
+            afterCr = c == '\r';
+            if (ends == lines) {
+                used = i + 1;
+                break;
+            }
+        }
+        if (bytes->size() + used > maxBytes) {
+            report(error, path + " is too large");
+            bytes->clear();
+            return false;
+        }
+        bytes->append(chunk.constData(), used);
+    }
+    if (file.error() != QFileDevice::NoError) {
+        report(error, "Cannot read " + path + ": " + file.errorString());
+        bytes->clear();
+        return false;
+    }
+    return true;
+}
+
 bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error)
 {
+    // The rename below would put a regular file in place of a FIFO or a device, or of what a
+    // link leads to: such a name is refused before and once more just before the rename.
+    const auto refused = [&] {
+        report(error, "Cannot create file \"" + path + "\". It is not a regular file.");
+        return false;
+    };
+    if (!mayWriteTo(path)) return refused();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         report(error, "Cannot create file \"" + path + "\". " + file.errorString());
@@ -90,6 +158,10 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error
                           (written ? systemReason() : file.errorString()));
         file.cancelWriting();
         return false;
+    }
+    if (!mayWriteTo(path)) {
+        file.cancelWriting();
+        return refused();
     }
     if (!file.commit()) {
         report(error, "Cannot write file \"" + path + "\". " + file.errorString());

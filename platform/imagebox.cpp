@@ -40,9 +40,9 @@ void ImageBox::clearPicture()
     update();
 }
 
-bool ImageBox::loadFromFile(const QString& path, QString* error)
+bool ImageBox::loadFromFile(const QString& path, QString* error, QSize cover)
 {
-    QImage img = loadPicture(path, error);
+    QImage img = loadPicture(path, error, cover);
     if (img.isNull()) return false;
     setPicture(img);
     return true;

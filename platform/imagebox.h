@@ -19,7 +19,8 @@ public:
     void setPicture(const QImage& image);
     void clearPicture();
     // Loads a picture file; false (picture unchanged) when it is missing or unreadable.
-    bool loadFromFile(const QString& path, QString* error = nullptr);
+    // With a size to cover the picture may be read at a smaller scale that still covers it.
+    bool loadFromFile(const QString& path, QString* error = nullptr, QSize cover = QSize());
 
     bool stretch() const { return stretch_; }
     void setStretch(bool s) { stretch_ = s; update(); }

@@ -73,14 +73,73 @@ void initError(JpegError& err)
     err.message[0] = '\0';
 }
 
+// A progressive picture may hold any number of scans, each a pass over the whole picture:
+// one with more than any encoder writes is refused before it costs seconds. The count over
+// the markers below refuses it at once; this guard of the decoder's own count stays.
+void jpegScanLimit(j_common_ptr cinfo)
+{
+    auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
+    if (d->input_scan_number <= MaxJpegScans) return;
+    JpegError* err = reinterpret_cast<JpegError*>(cinfo->err);
+    std::snprintf(err->message, JMSG_LENGTH_MAX, "more than %d scans", MaxJpegScans);
+    longjmp(err->back, 1);
+}
+
+// The scans of a JPEG, counted over its markers before anything is decoded: the segments
+// are stepped over by their lengths, the coded data after each scan header searched for the
+// next marker (a 0xFF that is neither stuffing nor a restart). Counting stops at the limit.
+int countJpegScans(const unsigned char* data, size_t size, int limit)
+{
+    int scans = 0;
+    size_t i = 2;  // after the start marker
+    while (i + 1 < size && scans <= limit) {
+        if (data[i] != 0xFF) return scans;  // damaged: the decoder says so
+        while (i + 1 < size && data[i + 1] == 0xFF) ++i;  // fill bytes
+        if (i + 1 >= size) break;
+        const unsigned char marker = data[i + 1];
+        i += 2;
+        if (marker == 0xD9) break;                                    // end of picture
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // no length
+        if (i + 1 >= size) break;
+        i += (size_t(data[i]) << 8) | data[i + 1];
+        if (marker != 0xDA) continue;
+        ++scans;
+        // The coded data runs on to the next real marker.
+        while (i + 1 < size) {
+            const void* ff = std::memchr(data + i, 0xFF, size - i - 1);
+            if (!ff) return scans;
+            i = size_t(static_cast<const unsigned char*>(ff) - data);
+            const unsigned char next = data[i + 1];
+            if (next != 0x00 && next != 0xFF && !(next >= 0xD0 && next <= 0xD7)) break;
+            i += next == 0xFF ? 1 : 2;
+        }
+    }
+    return scans;
+}
+
+// The smallest of the decoder's scales 1/8, 1/4, 1/2 and 1 that still covers the size
+// wanted; the whole picture when nothing is wanted.
+int jpegScaleDenominator(JDIMENSION width, JDIMENSION height, QSize cover)
+{
+    if (cover.isEmpty()) return 1;
+    for (int denom = 8; denom > 1; denom /= 2) {
+        const qint64 w = (qint64(width) + denom - 1) / denom, h = (qint64(height) + denom - 1) / denom;
+        if (w >= cover.width() && h >= cover.height()) return denom;
+    }
+    return 1;
+}
+
 // Decodes into a malloc'd RGB buffer; only plain data lives across the jump. A header that
 // claims more than a picture may hold is refused before anything is allocated for it.
-bool decodeJpeg(const unsigned char* data, unsigned long size, unsigned char** rgb, int* width, int* height, char* message)
+bool decodeJpeg(const unsigned char* data, unsigned long size, QSize cover, unsigned char** rgb, int* width,
+                int* height, char* message)
 {
     jpeg_decompress_struct cinfo;
     JpegError err;
     initError(err);
     cinfo.err = &err.mgr;
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = jpegScanLimit;
     unsigned char* volatile out = nullptr;
     if (setjmp(err.back)) {
         jpeg_destroy_decompress(&cinfo);
@@ -88,7 +147,12 @@ bool decodeJpeg(const unsigned char* data, unsigned long size, unsigned char** r
         std::strcpy(message, err.message);
         return false;
     }
+    if (countJpegScans(data, size, MaxJpegScans) > MaxJpegScans) {
+        std::snprintf(message, JMSG_LENGTH_MAX, "more than %d scans", MaxJpegScans);
+        return false;
+    }
     jpeg_create_decompress(&cinfo);
+    cinfo.progress = &progress;
     jpeg_mem_src(&cinfo, const_cast<unsigned char*>(data), size);
     jpeg_read_header(&cinfo, TRUE);
     if (!pictureSizeAllowed(qint64(cinfo.image_width), qint64(cinfo.image_height))) {
@@ -99,6 +163,8 @@ bool decodeJpeg(const unsigned char* data, unsigned long size, unsigned char** r
     }
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
     cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    cinfo.scale_num = 1;
+    cinfo.scale_denom = unsigned(jpegScaleDenominator(cinfo.image_width, cinfo.image_height, cover));
     jpeg_start_decompress(&cinfo);
     const int w = int(cinfo.output_width), h = int(cinfo.output_height), comps = cinfo.output_components;
     out = static_cast<unsigned char*>(std::malloc(size_t(w) * size_t(h) * 3));
@@ -178,22 +244,22 @@ void report(QString* error, const QString& text)
 
 }  // namespace
 
-QImage loadPicture(const QString& path, QString* error)
+QImage loadPicture(const QString& path, QString* error, QSize cover)
 {
     const QString real = resolveCase(path);
     QByteArray bytes;
     if (!readWholeFile(real, &bytes, error)) return {};
-    return decodePicture(bytes, real, error);
+    return decodePicture(bytes, real, error, cover);
 }
 
-QImage decodePicture(const QByteArray& bytes, const QString& path, QString* error)
+QImage decodePicture(const QByteArray& bytes, const QString& path, QString* error, QSize cover)
 {
     if (isJpeg(path, bytes.left(2))) {
         unsigned char* rgb = nullptr;
         int w = 0, h = 0;
         char message[JMSG_LENGTH_MAX] = {};
         if (bytes.isEmpty() || !decodeJpeg(reinterpret_cast<const unsigned char*>(bytes.constData()),
-                                           static_cast<unsigned long>(bytes.size()), &rgb, &w, &h, message)) {
+                                           static_cast<unsigned long>(bytes.size()), cover, &rgb, &w, &h, message)) {
             report(error, "JPEG error in " + path + ": " + (bytes.isEmpty() ? QString("empty file") : QString::fromLocal8Bit(message)));
             return {};
         }
@@ -236,7 +302,7 @@ QImage decodePicture(const QByteArray& bytes, const QString& path, QString* erro
 
 QImage loadPictureStretched(const QString& path, QSize size, QString* error)
 {
-    const QImage img = loadPicture(path, error);
+    const QImage img = loadPicture(path, error, size);
     if (img.isNull() || size.isEmpty()) return {};
     const QImage out = img.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB888);
     if (out.isNull()) report(error, "Cannot read " + path + ": out of memory");

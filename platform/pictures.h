@@ -7,11 +7,15 @@
 constexpr qint64 MaxPictureBytes = qint64(256) * 1024 * 1024;
 bool pictureSizeAllowed(qint64 width, qint64 height);
 
+// A progressive JPEG with more scans than this is refused.
+constexpr int MaxJpegScans = 300;
+
 // Picture files: JPEG through libjpeg, other formats through Qt's readers. Failures are
-// reported through `error`, never by ending the process.
-QImage loadPicture(const QString& path, QString* error = nullptr);
+// reported through `error`, never by ending the process. With a size to cover, a JPEG is
+// decoded at the smallest of its scales (1/8, 1/4, 1/2) that is still at least that size.
+QImage loadPicture(const QString& path, QString* error = nullptr, QSize cover = QSize());
 // The same from a file's bytes; the name only helps tell a JPEG and names the picture in errors.
-QImage decodePicture(const QByteArray& bytes, const QString& path, QString* error = nullptr);
+QImage decodePicture(const QByteArray& bytes, const QString& path, QString* error = nullptr, QSize cover = QSize());
 // The picture stretched (aspect ratio not kept) into a 24-bit image of the given size.
 QImage loadPictureStretched(const QString& path, QSize size, QString* error = nullptr);
 bool saveJpeg(const QImage& image, const QString& path, int quality = 90, QString* error = nullptr);

@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include "platform/filestore.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
@@ -8,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPrintDialog>
@@ -24,16 +27,23 @@ QString pickedFilter(const QString& vclFilter, int index)
 }
 }  // namespace
 
-// "Kzr Files (*.kzr)|*.kzr|All (*.*)|*.*" -> "Kzr Files (*.kzr) (*.kzr)", "All (*.*) (*.*)". The
-// parts are trimmed as the dialog trims them, so a choice read back matches its entry.
+// "Kzr Files|*.kzr" -> "Kzr Files (*.kzr)"; a label that already ends in its pattern
+// ("Kzr Files (*.kzr)|*.kzr") is taken as it stands. The parts are trimmed as the dialog
+// trims them, so a choice read back matches its entry.
 QStringList qtNameFilters(const QString& vclFilter)
 {
     const QStringList parts = vclFilter.split('|');
     QStringList out;
+    const auto patternText = [](QString p) { return p.replace(';', ' ').simplified(); };
     for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QString pattern = parts[i + 1].simplified();
-        pattern.replace(';', ' ');
-        out << (parts[i].simplified() + " (" + pattern + ")").simplified();
+        const QString label = parts[i].simplified();
+        const QString pattern = patternText(parts[i + 1]);
+        const QString shown = " (" + pattern + ")";
+        const int open = label.lastIndexOf('(');
+        if (label.endsWith(')') && open >= 0 && patternText(label.mid(open + 1, label.size() - open - 2)) == pattern)
+            out << label.left(open).simplified() + shown;
+        else
+            out << (label + shown).simplified();
     }
     return out;
 }
@@ -131,6 +141,21 @@ void QtPlatform::errorBox(const QString& text)
     box.exec();
 }
 
+bool QtPlatform::askYesNo(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), text, QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+bool confirmReplace(Platform& platform, QWidget* parent, const QString& path)
+{
+    if (!isRegularFile(path)) return true;
+    return platform.askYesNo(parent, QFileInfo(path).fileName() + " already exists.\nDo you want to replace it?");
+}
+
 QString QtPlatform::openFileName(QWidget* parent, const QString& title, const QString& filter,
                                  const QString& initialDir, int* filterIndex)
 {
@@ -140,18 +165,47 @@ QString QtPlatform::openFileName(QWidget* parent, const QString& title, const QS
     return name;
 }
 
+namespace {
+bool hasWildcard(const QString& path) { return path.contains('*') || path.contains('?'); }
+
+// A save dialog that takes no name with a wildcard: such a name is a pattern, never a file.
+class SaveFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (!files.isEmpty() && hasWildcard(QFileInfo(files.first()).fileName())) return;
+        QFileDialog::accept();
+    }
+};
+}  // namespace
+
 QString QtPlatform::saveFileName(QWidget* parent, const QString& title, const QString& filter,
                                  const QString& initialDir, const QString& defaultExt, int* filterIndex,
                                  const std::function<QString(int)>& filterChanged)
 {
-    QFileDialog dialog(parent, title, initialDir);
+    SaveFileDialog dialog(parent, title, initialDir);
+    // Our own widgets, so that the guards below hold on every desktop; the question about an
+    // existing file is the caller's, asked about the name it will really write.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(qtNameFilters(filter));
     const QString selected = pickedFilter(filter, filterIndex ? *filterIndex : 1);
     if (!selected.isEmpty()) dialog.selectNameFilter(selected);
     if (!defaultExt.isEmpty()) dialog.setDefaultSuffix(defaultExt);
+    // Picking a filter gives the proposed name that filter's extension; a filter of every
+    // file ("*.*") has none to give, and the name typed last comes back unchanged.
+    auto* nameEdit = dialog.findChild<QLineEdit*>("fileNameEdit");
+    QString lastName = nameEdit ? nameEdit->text() : QString();
+    if (nameEdit)
+        QObject::connect(nameEdit, &QLineEdit::textChanged, &dialog, [&](const QString& text) {
+            if (!hasWildcard(text)) lastName = text;
+        });
     // A name typed without an extension gets the one of the filter chosen last.
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& name) {
+        if (nameEdit && hasWildcard(nameEdit->text())) nameEdit->setText(lastName);
         const int index = filterIndexOf(filter, name);
         if (!defaultExt.isEmpty()) {
             const QString suffix = filterSuffix(filter, index);
@@ -163,8 +217,10 @@ QString QtPlatform::saveFileName(QWidget* parent, const QString& title, const QS
         }
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    const QString chosen = dialog.selectedFiles().first();
+    if (hasWildcard(QFileInfo(chosen).fileName())) return {};
     if (filterIndex) *filterIndex = filterIndexOf(filter, dialog.selectedNameFilter());
-    return dialog.selectedFiles().first();
+    return chosen;
 }
 
 std::optional<TColor> QtPlatform::chooseColor(QWidget* parent, TColor initial)
@@ -174,11 +230,15 @@ std::optional<TColor> QtPlatform::chooseColor(QWidget* parent, TColor initial)
     return fromQColor(c);
 }
 
-std::optional<QFont> QtPlatform::chooseFont(QWidget* parent, const QFont& initial, TColor*)
+std::optional<QFont> QtPlatform::chooseFont(QWidget* parent, const QFont& initial, TColor* color)
 {
     bool ok = false;
     const QFont f = QFontDialog::getFont(&ok, initial, parent);
     if (!ok) return std::nullopt;
+    // The desktop's font dialog has no colour: the colour dialog follows it, at the current
+    // colour, and a cancel there keeps that colour.
+    if (color)
+        if (const std::optional<TColor> c = chooseColor(parent, *color)) *color = *c;
     return f;
 }
 

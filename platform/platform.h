@@ -28,18 +28,22 @@ public:
     virtual void showMessage(const QString& text) = 0;
     // The box an error no handler caught ends in; the program goes on.
     virtual void errorBox(const QString& text) = 0;
+    // A modal question with "Yes" and "No", its text shown exactly as given; true for "Yes".
+    virtual bool askYesNo(QWidget* parent, const QString& text) = 0;
 
     // File dialogs with the toolkit's filter form "Name (*.ext)|*.ext|...".
     // filterIndex is 1-based, read and written like the toolkit's. Empty result: cancelled.
     virtual QString openFileName(QWidget* parent, const QString& title, const QString& filter,
                                  const QString& initialDir, int* filterIndex = nullptr) = 0;
     // filterChanged runs when the user picks another filter (its index); a name it returns
-    // becomes the dialog's file name.
+    // becomes the dialog's file name. The dialog asks nothing about an existing file: the
+    // caller completes the name and asks (confirmReplace). No name with "*" or "?" comes back.
     virtual QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
                                  const QString& initialDir, const QString& defaultExt,
                                  int* filterIndex = nullptr,
                                  const std::function<QString(int)>& filterChanged = {}) = 0;
     virtual std::optional<TColor> chooseColor(QWidget* parent, TColor initial) = 0;
+    // The font, and in `color` (when given) the colour chosen with it; empty: cancelled.
     virtual std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial, TColor* color) = 0;
     virtual bool choosePrinter(QWidget* parent, QPrinter* printer) = 0;
 
@@ -58,6 +62,7 @@ public:
     bool shellOpen(const QString& target, bool reportFailure = true) override;
     void showMessage(const QString& text) override;
     void errorBox(const QString& text) override;
+    bool askYesNo(QWidget* parent, const QString& text) override;
     QString openFileName(QWidget* parent, const QString& title, const QString& filter,
                          const QString& initialDir, int* filterIndex) override;
     QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
@@ -81,6 +86,7 @@ public:
     QList<int> filterIndexAnswers;   // the filter each answered file dialog leaves chosen (1-based)
     QList<std::optional<TColor>> colorAnswers;
     QList<std::optional<QFont>> fontAnswers;
+    QList<bool> questionAnswers;     // answers of the yes/no questions; "Yes" when none is left
     bool printerAnswer = false;
     bool shellResult = true;
     std::function<void()> onPump;    // run on every pump round, e.g. to answer a question panel
@@ -96,6 +102,11 @@ public:
     }
     void showMessage(const QString& t) override { log << "message:" + t; }
     void errorBox(const QString& t) override { log << "error:" + t; }
+    bool askYesNo(QWidget*, const QString& t) override
+    {
+        log << "question:" + t;
+        return questionAnswers.isEmpty() || questionAnswers.takeFirst();
+    }
     QString openFileName(QWidget*, const QString& title, const QString& filter, const QString&,
                          int*) override;
     QString saveFileName(QWidget*, const QString& title, const QString& filter, const QString&,
@@ -115,6 +126,10 @@ public:
 QStringList qtNameFilters(const QString& vclFilter);
 int filterIndexOf(const QString& vclFilter, const QString& selected);
 QString filterSuffix(const QString& vclFilter, int index);
+
+// Asked before a save replaces a file: true when nothing is there to replace, when what is
+// there is no regular file (the writer refuses it), or when the user answers "Yes".
+bool confirmReplace(Platform& platform, QWidget* parent, const QString& path);
 
 // What the shell's "open" hands to the desktop: web addresses as they are, files as clean
 // absolute file URLs.

@@ -2,15 +2,18 @@
 
 #include "platform/placement.h"
 
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QListWidget>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
 
 #include "app/MainCalc.h"
+#include "platform/filestore.h"
 #include "platform/fonts.h"
 #include "platform/imagebox.h"
 #include "platform/widgets.h"
@@ -330,6 +333,7 @@ void TCalcPrint1::PSetupButtClick()
         else CalcPortraitPrintRect();
     }
 
+    if (pr.outputFormat() == QPrinter::PdfFormat && !pr.outputFileName().isEmpty()) return printPdfFile(pr);
     QPainter painter;
     if (!painter.begin(&pr)) return PrintFailed("The printer could not begin the page.");
     PaintPage(painter);
@@ -337,10 +341,34 @@ void TCalcPrint1::PSetupButtClick()
     PrintStatusLbl->setText("Ready");
 }
 
+void TCalcPrint1::printPdfFile(QPrinter& pr)
+{
+    // The page is made whole first and then written beside the file it is for, which it
+    // replaces only once every byte is on disk: a full disk leaves no short or empty PDF.
+    QBuffer page;
+    page.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&page);
+        pdf.setPageLayout(pr.pageLayout());
+        pdf.setResolution(pr.resolution());
+        pdf.setPdfVersion(pr.pdfVersion());
+        pdf.setTitle(pr.docName());
+        pdf.setCreator(pr.creator());
+        QPainter painter;
+        if (!painter.begin(&pdf)) return PrintFailed("The printer could not begin the page.");
+        PaintPage(painter);
+        if (!painter.end()) return PrintFailed("The printer could not finish the page.");
+    }
+    QString error;
+    if (!writeWholeFile(pr.outputFileName(), page.data(), &error)) return PrintFailed(error);
+    PrintStatusLbl->setText("Ready");
+}
+
 void TCalcPrint1::PrintFailed(const QString& message)
 {
-    // Told once; the window is ready for the next try.
-    PrintStatusLbl->setText("Ready");
+    // Told once, in the status and with the error beep; the next try may print.
+    PrintStatusLbl->setText("Print failed");
+    if (MainCalc1) MainCalc1->ErrorBeep();
     platform.errorBox(message);
 }
 

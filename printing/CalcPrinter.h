@@ -92,6 +92,7 @@ private:
     void ShowTextLabel();
     void printText(class QPainter& painter);
     void printPicture(class QPainter& painter);
+    void printPdfFile(QPrinter& printer);
     void PrintFailed(const QString& message);
     std::unique_ptr<QPrinter> printer_;
     bool centred_ = false;

@@ -276,31 +276,67 @@ private slots:
         QCOMPARE(s.m->ReadOut->text(), QString("233.15"));
     }
 
-    void factorCategoriesComputeOnUnitClickOnly()
+    void factorCategoriesFollowTheirEdit()
     {
         Session s("1");
         s.click("VolumeButt");
         QCOMPARE(s.box("ALabel240"), QString("1 ml "));
         QCOMPARE(s.box("ALabel239"), QString("0.001 l "));
         auto* edit = s.get<QLineEdit>("VolumeText");
-        edit->setText("2");
-        QCOMPARE(s.box("ALabel239"), QString("0.001 l "));
+        edit->selectAll();
+        QTest::keyClicks(edit, "2");
+        QCOMPARE(s.box("ALabel240"), QString("2 ml "));
+        QCOMPARE(s.box("ALabel239"), QString("0.002 l "));
+        QCOMPARE(s.c->LastInitialValue, QString("2"));
         s.check("Option40");
         QCOMPARE(s.box("ALabel239"), QString("2 l "));
         QCOMPARE(s.box("ALabel240"), QString("2000 ml "));
         QCOMPARE(s.box("ALabel231"), QString("67.6280454 fl.oz"));
-        // A unit handler alone leaves the remembered value.
-        QCOMPARE(s.c->LastInitialValue, QString("1"));
-        // Bad text: the error, the boxes as they were, the radio still checked.
-        edit->setText("abc");
+        // An emptied edit computes nothing; the next unit reports the empty text, and a unit
+        // handler alone leaves the remembered value.
+        edit->clear();
+        QVERIFY(s.errors().isEmpty());
         s.check("Option39");
-        QCOMPARE(s.errors(), QStringList{"'abc' is not a valid floating point value"});
-        QVERIFY(s.get<QRadioButton>("Option39")->isChecked());
+        QCOMPARE(s.errors(), QStringList{"'' is not a valid floating point value"});
+        QCOMPARE(s.c->LastInitialValue, QString("2"));
+        QCOMPARE(s.box("ALabel239"), QString("2 l "));
+        // Bad text: the error at the change and at the next unit, the boxes as they were, the
+        // radio still checked.
+        edit->setText("abc");
+        s.check("Option40");
+        QCOMPARE(s.errors().mid(1), QStringList(2, "'abc' is not a valid floating point value"));
+        QVERIFY(s.get<QRadioButton>("Option40")->isChecked());
         QCOMPARE(s.box("ALabel239"), QString("2 l "));
         edit->setText("1e400");
-        s.check("Option38");
         QCOMPARE(s.errors().last(), QString("Floating point overflow"));
         QCOMPARE(s.box("ALabel239"), QString("2 l "));
+        // Enter after a value is no key of its own: the results already show it.
+        edit->selectAll();
+        QTest::keyClicks(edit, "3");
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(s.box("ALabel239"), QString("3 l "));
+    }
+
+    // Typing into any category's edit shows that value's conversions at once.
+    void everyCategoryFollowsTyping_data()
+    {
+        QTest::addColumn<int>("category");
+        const QList<conv::Category>& cats = conv::categories();
+        for (int i = 0; i < cats.size(); ++i) QTest::newRow(qPrintable(cats[i].key)) << i;
+    }
+    void everyCategoryFollowsTyping()
+    {
+        QFETCH(int, category);
+        const conv::Category& cat = conv::categories()[category];
+        Session s("65");
+        s.click(cat.button);
+        auto* edit = s.get<QLineEdit>(cat.edit);
+        edit->selectAll();
+        QTest::keyClicks(edit, "7");
+        const conv::Results expected = conv::convert(cat, 0, "7");
+        for (int r = 0; r < cat.rows.size(); ++r) QCOMPARE(s.box(cat.rows[r].box), expected.texts[r]);
+        QCOMPARE(s.box(cat.rows[0].box), "7" + conv::suffixFor(cat, 0, 0));
+        QVERIFY(s.errors().isEmpty());
     }
 
     void unreadableReadoutShowsNoFrame()

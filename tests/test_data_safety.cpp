@@ -3,6 +3,7 @@
 // error box at the handler, numbers survive their text, and a corpus of bad files replays.
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -12,12 +13,17 @@
 #include <cmath>
 #include <random>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <jpeglib.h>
 
 #include "app/core/numtext.h"
 #include "app/core/settings_codec.h"
 #include "converter/Converter.h"
 #include "drawing/core/drawing_file.h"
 #include "drawing/core/shape_records.h"
+#include "platform/canvas.h"
 #include "platform/filestore.h"
 #include "platform/pictures.h"
 #include "platform/platform.h"
@@ -100,6 +106,74 @@ QStringList corpusFiles(const QString& kind)
     while (it.hasNext()) files << it.next();
     files.sort();
     return files;
+}
+
+// What lies at a path, links not followed: 'r' regular, 'p' FIFO, 'c' device, 'l' link, '-' nothing.
+char kindAt(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return '-';
+    return S_ISREG(st.st_mode) ? 'r' : S_ISFIFO(st.st_mode) ? 'p' : S_ISCHR(st.st_mode) ? 'c' : S_ISLNK(st.st_mode) ? 'l' : '?';
+}
+
+// A file that claims `bytes` without using the disk for them.
+bool putSparseFile(const QString& path, const QByteArray& head, qint64 bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(head) == head.size() && f.resize(bytes);
+}
+
+// The tooltip on show, once the widget was asked for it as the mouse resting on it asks.
+QWidget* shownToolTip(QWidget* w)
+{
+    QHelpEvent ask(QEvent::ToolTip, QPoint(2, 2), w->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(w, &ask);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->inherits("QTipLabel") && top->isVisible()) return top;
+    return nullptr;
+}
+
+// A progressive JPEG of the given number of scans (at most 379): the DC scan, then each
+// coefficient of each component on its own, first at half precision, then refined.
+QByteArray progressiveJpeg(int width, int height, int scans)
+{
+    QImage picture(width, height, QImage::Format_RGB888);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) picture.setPixel(x, y, qRgb(x * 7 % 256, y * 5 % 256, (x ^ y) % 256));
+    std::vector<jpeg_scan_info> script;
+    script.push_back({3, {0, 1, 2, 0}, 0, 0, 0, 0});
+    for (int pass = 0; pass < 2; ++pass)
+        for (int k = 1; k < 64; ++k)
+            for (int c = 0; c < 3; ++c)
+                if (int(script.size()) < scans) script.push_back({1, {c, 0, 0, 0}, k, k, pass, 1 - pass});
+    jpeg_compress_struct cinfo;
+    jpeg_error_mgr err;
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    unsigned char* data = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &data, &size);
+    cinfo.image_width = JDIMENSION(width);
+    cinfo.image_height = JDIMENSION(height);
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    if (scans <= 10) {
+        jpeg_simple_progression(&cinfo);
+    } else {
+        cinfo.scan_info = script.data();
+        cinfo.num_scans = int(script.size());
+    }
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW row[1] = {const_cast<uchar*>(picture.constScanLine(int(cinfo.next_scanline)))};
+        jpeg_write_scanlines(&cinfo, row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    const QByteArray out(reinterpret_cast<const char*>(data), qsizetype(size));
+    std::free(data);
+    return out;
 }
 }  // namespace
 
@@ -493,6 +567,266 @@ private slots:
         QCOMPARE(boxes, 1);
         QCOMPARE(shownText, text);
         QCOMPARE(green, 0);
+    }
+
+
+    // ------------------------------------------------------------------ odd targets
+    // A save never puts a regular file where a FIFO, a device or a link to either or to
+    // nothing stands; it is refused with the writer's usual message.
+    void savesLeaveWhatIsNoRegularFileAlone_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<QString>("odd");
+        for (const char* writer : {"drawing", "settings", "tape", "jpg", "bmp", "txt"})
+            for (const char* odd : {"fifo", "link to fifo", "link to device", "link to nothing"})
+                QTest::newRow(qPrintable(QString(writer) + ", " + odd)) << writer << odd;
+    }
+    void savesLeaveWhatIsNoRegularFileAlone()
+    {
+        QFETCH(QString, writer);
+        QFETCH(QString, odd);
+        Harness h(Harness::Empty);
+        TMainCalc1* m = h.start();
+        m->DrawingList = ":(1)" + SquareRecord.mid(4) + End;
+        m->ShapeCount = 1;
+        m->ActiveScreen = DrawingScreen;
+        m->FillImage(m->Picture11, 9153434);
+        const QString target = h.folder() + (writer == "drawing" ? "work.kzr"
+                                             : writer == "settings" ? "Ostrel.ini"
+                                             : writer == "tape"     ? "TotalStr.dat"
+                                             : writer == "txt"      ? "notes.txt"
+                                                                    : "shot." + writer);
+        const QString other = h.folder() + "other";
+        const QByteArray t = QFile::encodeName(target), o = QFile::encodeName(other);
+        if (odd == "fifo") QCOMPARE(::mkfifo(t.constData(), 0600), 0);
+        if (odd == "link to fifo") QCOMPARE(::mkfifo(o.constData(), 0600), 0);
+        // A device of our own, like the one that discards all, in the test's folder only.
+        if (odd == "link to device" && ::mknod(o.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+            QSKIP("no rights to make a device node here");
+        if (odd.startsWith("link")) QCOMPARE(::symlink(o.constData(), t.constData()), 0);
+        const char targetKind = kindAt(target), otherKind = kindAt(other);
+
+        if (writer == "drawing") {
+            h.platform.fileAnswers << target;
+            m->menuItem("SaveGraphicsFile1")->setEnabled(true);
+            m->menuItem("SaveGraphicsFile1")->trigger();
+            QVERIFY(m->InfoLbl->text().contains("not saved"));
+        } else if (writer == "settings" || writer == "tape") {
+            m->SaveSettings();
+            QCOMPARE(h.platform.count("message:The settings could not be saved"), 1);
+        } else if (writer == "txt") {
+            m->Storetext->setPlainText("5 + 3 = 8");
+            h.platform.fileAnswers << target;
+            m->menuItem("SaveTextFile1")->setEnabled(true);
+            m->menuItem("SaveTextFile1")->trigger();
+            QCOMPARE(m->InfoLbl->text(), "*** Text file not saved - " + target + " ***");
+        } else {
+            m->ExportFilterIndex = writer == "bmp" ? 2 : 1;
+            h.platform.fileAnswers << target;
+            m->menuItem("SaveImageBitmap1")->setEnabled(true);
+            m->menuItem("SaveImageBitmap1")->trigger();
+            QVERIFY(m->InfoLbl->text().contains("not saved"));
+        }
+        QCOMPARE(kindAt(target), targetKind);
+        QCOMPARE(kindAt(other), otherKind);
+        // Nothing was left beside them either.
+        QCOMPARE(QDir(h.folder()).entryList(QDir::Files | QDir::System).filter(".").filter("~"), QStringList());
+    }
+
+    // A settings or tape file that start-up could not read is kept by the exit save, and the
+    // user is told so once.
+    void filesNotReadAtStartAreKeptAtExit_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("odd");
+        QTest::newRow("tape too large") << "TotalStr.dat" << "too large";
+        QTest::newRow("settings too large") << "Ostrel.ini" << "too large";
+        QTest::newRow("settings a fifo") << "Ostrel.ini" << "fifo";
+        QTest::newRow("tape a link to a fifo") << "TotalStr.dat" << "link to fifo";
+    }
+    void filesNotReadAtStartAreKeptAtExit()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, odd);
+        Harness h(Harness::Empty);
+        const QString path = h.folder() + file;
+        const qint64 big = MaxFileBytes + 1;
+        // Without a line break the settings' first line alone passes the cap.
+        if (odd == "too large") QVERIFY(putSparseFile(path, "5 + 3 = 8", big));
+        if (odd == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        if (odd == "link to fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(h.folder() + "pipe").constData(), 0600), 0);
+            QCOMPARE(::symlink("pipe", QFile::encodeName(path).constData()), 0);
+        }
+        const char kind = kindAt(path);
+        TMainCalc1* m = h.start();
+        m->TotalStrg->setPlainText("1 + 1 = 2\r\n");
+        const int before = h.platform.messages().size();
+        m->SaveSettings();  // the exit saves twice
+        m->SaveSettings();
+        QCOMPARE(kindAt(path), kind);
+        if (odd == "too large") QCOMPARE(QFileInfo(path).size(), big);
+        const QStringList told = h.platform.messages().mid(before);
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told[0].contains("kept") && told[0].contains(path), qPrintable(told[0]));
+        // The other file is saved as always.
+        const QString saved = h.folder() + (file == "Ostrel.ini" ? "TotalStr.dat" : "Ostrel.ini");
+        QVERIFY(kindAt(saved) == 'r' && QFileInfo(saved).size() > 0);
+    }
+
+    // Only the lines the settings use are read: what follows them, however much, is not.
+    void settingsAreReadOnlyAsFarAsTheirLines()
+    {
+        Harness h(Harness::Empty);
+        QMap<int, QByteArray> lines{{1, "12.5"}, {2, "7"}, {43, "1"}};
+        QVERIFY(putSparseFile(h.folder() + "Ostrel.ini", settingsWith(lines), MaxFileBytes + 1));
+        TMainCalc1* m = h.start();
+        QCOMPARE(m->ReadOut->text(), QString("12.5"));
+        QCOMPARE(m->MemoryText(1), QString("7"));
+        QVERIFY(m->SndCheckBox0->isChecked());
+        QCOMPARE(h.platform.count("message:The file was not read"), 0);
+    }
+
+    // Single-byte text among UTF-8 lines: each line keeps its own reading, and the exit
+    // writes both back as they were read.
+    void mixedTextKeepsEachLine()
+    {
+        Harness h(Harness::Empty);
+        const QByteArray utf8 = "Gr\xC3\xBC\xC3\x9F" "e", latin1 = "caf\xE9";
+        h.writeFile("Ostrel.ini", settingsWith({{15, utf8}, {16, latin1}}));
+        h.writeFile("TotalStr.dat", "\xC2\xB5" "A\r\n" "\xB5" "B\r\n");
+        TMainCalc1* m = h.start();
+        QCOMPARE(m->personalTitle(0), QString::fromUtf8(utf8));
+        QCOMPARE(m->personalTitle(1), QString::fromLatin1(latin1));
+        QCOMPARE(m->TotalStrg->toPlainText(), QString::fromUtf8("\u00B5A\n\u00B5B\n"));
+        m->SaveSettings();
+        const QList<QByteArray> saved = h.readFile("Ostrel.ini").split('\n');
+        QCOMPARE(saved[14], utf8 + "\r");
+        QCOMPARE(saved[15], QString::fromLatin1(latin1).toUtf8() + "\r");
+    }
+
+    // ------------------------------------------------------------------ markup in tooltips
+    // A memory holding markup (typed, or from the settings) shows it as typed when hovered:
+    // nothing in it is rendered, no picture it names is read.
+    void tooltipsShowValuesAsTyped()
+    {
+        Harness h(Harness::Empty);
+        h.writeFile("Ostrel.ini", settingsWith({{3, GreenMarkup.toUtf8()}}));
+        TMainCalc1* m = h.start();
+        m->show();
+        const QString picture = h.folder() + "dot.png";
+        QImage dot(8, 8, QImage::Format_RGB32);
+        dot.fill(Qt::green);
+        QVERIFY(dot.save(picture));
+        m->ReadOut->setText(GreenMarkup + "<img src=\"" + picture + "\">");
+        m->findChild<QAbstractButton*>("Mem1Butt")->click();
+        for (const char* button : {"MR1Butt", "MR2Butt"}) {
+            QWidget* w = m->findChild<QWidget*>(button);
+            QWidget* tip = shownToolTip(w);
+            QVERIFY2(tip, button);
+            QCOMPARE(greenPixels(tip), 0);
+        }
+        // The memory itself keeps its text.
+        QCOMPARE(m->MemoryText(1), GreenMarkup + "<img src=\"" + picture + "\">");
+        QCOMPARE(m->MemoryText(2), GreenMarkup);
+    }
+
+    // ------------------------------------------------------------------ slow pictures and texts
+    void progressivePicturesWithTooManyScansAreRefused_data()
+    {
+        QTest::addColumn<int>("scans");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("ten") << 10 << true;
+        QTest::newRow("three hundred") << MaxJpegScans << true;
+        QTest::newRow("one more") << MaxJpegScans + 1 << false;
+        QTest::newRow("every coefficient") << 379 << false;
+    }
+    void progressivePicturesWithTooManyScansAreRefused()
+    {
+        QFETCH(int, scans);
+        QFETCH(bool, read);
+        const QByteArray bytes = progressiveJpeg(64, 48, scans);
+        QVERIFY(!bytes.isEmpty());
+        QString error;
+        const QImage img = decodePicture(bytes, "many.jpg", &error);
+        QCOMPARE(!img.isNull(), read);
+        if (!read) QVERIFY2(error.contains("scans"), qPrintable(error));
+    }
+
+    // A picture shown small is decoded at the smallest scale that still covers it.
+    void picturesAreDecodedAtTheScaleShown_data()
+    {
+        QTest::addColumn<QSize>("cover");
+        QTest::addColumn<QSize>("decoded");
+        QTest::newRow("thumbnail") << QSize(145, 97) << QSize(200, 150);
+        QTest::newRow("viewer") << QSize(320, 240) << QSize(400, 300);
+        QTest::newRow("wider than an eighth") << QSize(201, 10) << QSize(400, 300);
+        QTest::newRow("larger than the picture") << QSize(2000, 2000) << QSize(1600, 1200);
+        QTest::newRow("whole") << QSize() << QSize(1600, 1200);
+    }
+    void picturesAreDecodedAtTheScaleShown()
+    {
+        QFETCH(QSize, cover);
+        QImage big(1600, 1200, QImage::Format_RGB32);
+        big.fill(Qt::darkCyan);
+        QTemporaryDir dir;
+        const QString file = dir.path() + "/big.jpg";
+        QVERIFY(saveJpeg(big, file));
+        QTEST(loadPicture(file, nullptr, cover).size(), "decoded");
+        // What the small picture shows is still the picture.
+        const QImage thumb = loadPictureStretched(file, QSize(145, 97));
+        QCOMPARE(thumb.size(), QSize(145, 97));
+        QVERIFY(qAbs(qRed(thumb.pixel(70, 40)) - 0) < 8 && qAbs(qGreen(thumb.pixel(70, 40)) - 128) < 8);
+    }
+
+    // A text of millions of characters costs no more than the part that shows.
+    void longTextsDrawOnlyWhatShows()
+    {
+        QImage whole(320, 320, QImage::Format_RGB32), cut(320, 320, QImage::Format_RGB32);
+        whole.fill(Qt::white);
+        cut.fill(Qt::white);
+        Canvas a(&whole), b(&cut);
+        for (Canvas* c : {&a, &b}) {
+            c->font.name = "Arial";
+            c->font.size = 12;
+            c->font.color = 0;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        a.textOut(10, 100, QString(3'000'000, 'W'));
+        a.textOut(-100'000, 200, QString(3'000'000, 'W'));
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed()) + " ms"));
+        b.textOut(10, 100, QString(100, 'W'));
+        b.textOut(-100'000 + 100'000 / b.textWidth("W") * b.textWidth("W") - 10 * b.textWidth("W"), 200, QString(100, 'W'));
+        QCOMPARE(whole, cut);
+    }
+
+    // Texts placed near the integer limits are skipped, not wrapped round onto the picture.
+    void textsAtTheIntegerLimitsDrawNothing_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<int>("length");
+        for (int length : {5, 5000})
+            for (QPoint at : {QPoint(INT_MAX, 10), QPoint(INT_MAX - 3, INT_MAX - 3), QPoint(10, INT_MAX - 2),
+                              QPoint(INT_MIN, 10), QPoint(10, INT_MIN), QPoint(INT_MIN + 1, INT_MIN + 1)})
+                QTest::addRow("%d, %d, %d characters", at.x(), at.y(), length) << at.x() << at.y() << length;
+    }
+    void textsAtTheIntegerLimitsDrawNothing()
+    {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(int, length);
+        QImage picture(320, 320, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        const QImage before = picture;
+        Canvas c(&picture);
+        c.font.name = "Arial";
+        c.font.size = 12;
+        c.brush.style = BrushStyle::Solid;
+        c.brush.color = 255;
+        c.textOut(x, y, QString(length, 'W'));
+        QCOMPARE(picture, before);
     }
 
     // ------------------------------------------------------------------ corpus

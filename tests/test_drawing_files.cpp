@@ -395,10 +395,9 @@ private slots:
     // The export dialog's filters as the toolkit gets them and reports the choice back.
     void exportFilterMapping()
     {
-        QCOMPARE(qtNameFilters(kExportFilter),
-                 QStringList({"jpeg files (*.jpg) (*.jpg)", "Bbitmap files (*.bmp) (*.bmp)"}));
-        QCOMPARE(filterIndexOf(kExportFilter, "Bbitmap files (*.bmp) (*.bmp)"), 2);
-        QCOMPARE(filterIndexOf(kExportFilter, "jpeg files (*.jpg) (*.jpg)"), 1);
+        QCOMPARE(qtNameFilters(kExportFilter), QStringList({"jpeg files (*.jpg)", "Bbitmap files (*.bmp)"}));
+        QCOMPARE(filterIndexOf(kExportFilter, "Bbitmap files (*.bmp)"), 2);
+        QCOMPARE(filterIndexOf(kExportFilter, "jpeg files (*.jpg)"), 1);
         QCOMPARE(filterSuffix(kExportFilter, 1), QString("jpg"));
         QCOMPARE(filterSuffix(kExportFilter, 2), QString("bmp"));
         QCOMPARE(filterSuffix("All (*.*)|*.*", 1), QString());

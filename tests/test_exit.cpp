@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "converter/Converter.h"
 #include "platform/pictures.h"
 #include "tests/support/harness.h"
 
@@ -113,6 +114,46 @@ private slots:
         QVERIFY(!m->ImageChangedPanel->isVisible());
         QCOMPARE(m->DrawingList, SomeDrawing);
         QCOMPARE(m->DrawingBackup, QByteArray(1, char(0xFF)));
+    }
+
+    // With the converter in front, each question of the main window brings the main window
+    // to the front first, so that its buttons can be seen and clicked.
+    void questionsComeInFrontOfTheConverter()
+    {
+        Harness h;
+        TMainCalc1* m = h.start();
+        m->DrawingList = SomeDrawing;
+        TCalcConv* conv = h.windows.conv.get();
+        m->menuItem("Conversion2")->trigger();
+        QVERIFY(conv->isVisible());
+        const auto toTheConverter = [&] {
+            conv->raise();
+            conv->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(conv));
+        };
+        toTheConverter();
+        QStringList inFront;
+        h.platform.onPump = [&] {
+            for (VclPanel* panel : {m->ExitPanel, m->ImageChangedPanel}) {
+                if (!panel->isVisible()) continue;
+                // The window manager's answer may come a few rounds later.
+                if (QApplication::activeWindow() != m && h.platform.pumps < 500) return;
+                inFront << panel->objectName() + (QApplication::activeWindow() == m ? ":main" : ":other");
+                h.platform.pumps = 0;
+                if (panel == m->ExitPanel) {
+                    toTheConverter();  // the user went to the converter meanwhile
+                    QTest::mouseClick(m->ExitCalcButt, Qt::LeftButton);
+                } else {
+                    QTest::mouseClick(m->CancelCloseCalcButt, Qt::LeftButton);
+                }
+                return;
+            }
+        };
+        h.platform.pumps = 0;
+        m->menuItem("ExitProgram1")->trigger();
+        h.platform.onPump = nullptr;
+        QCOMPARE(inFront, (QStringList{"ExitPanel:main", "ImageChangedPanel:main"}));
+        QVERIFY(m->isVisible());
     }
 
     void aSecondCloseWhileAskingIsIgnored()

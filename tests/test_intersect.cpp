@@ -181,6 +181,17 @@ private slots:
             << e << line(-5, 5, 5, 5) << "Not Intersection                     " << true << Marks{};
         QTest::newRow("ellipse of no width") << xAxis << ellipse(2, 3, 2, -3) << " Not Intersection                     "
                                              << true << Marks{};
+        // A box of no height: a sloping line touches it where it crosses its centre line.
+        const Box flat = ellipse(-4, 0, 4, 0);
+        QTest::newRow("sloping line and an ellipse of no height")
+            << line(-4, -1, 4, 3) << flat << " " + Tan21 + " Line - Elipse Intersection   ( -2.00 , 0.00 )" << true
+            << Marks{{-2, 0}};
+        QTest::newRow("ellipse of no height and a sloping line")
+            << flat << line(-4, -1, 4, 3) << " " + Tan21 + " Elipse - Line Intersection   ( -2.00 , 0.00 )" << true
+            << Marks{{-2, 0}};
+        QTest::newRow("vertical line and an ellipse of no height")
+            << line(1, -5, 1, 5) << flat << " " + Tan21 + " Line - Elipse Intersection   ( 1.00 , 0.00 )" << true
+            << Marks{{1, 0}};
         QTest::newRow("ellipse of no height, then its own line")
             << ellipse(-6, 0, 6, 0) << xAxis << "Not Intersection                     " << true << Marks{};
 

@@ -113,6 +113,9 @@ private slots:
         QTest::newRow("line and flat parabola")
             << QStringList{"PARABOLA 160 150 0 0 0", "LINE 140 180 160 160"} << QPoint(140, 180) << QPoint(160, 150)
             << " Line - Parabola Intersection   ( 1.00 , 1.00 )" << true << Points{{170, 150}};
+        QTest::newRow("sloping line and an ellipse of no height")
+            << QStringList{"ELLIPSE 120 160 200 160", "LINE 120 170 200 130"} << QPoint(120, 170) << QPoint(200, 160)
+            << " Tangent               Line - Elipse Intersection   ( -2.00 , 0.00 )" << true << Points{{140, 160}};
         QTest::newRow("ellipse of no width")
             << QStringList{"LINE 110 160 210 160", "ELLIPSE 140 130 140 190"} << QPoint(110, 160) << QPoint(140, 130)
             << " Not Intersection                     " << true << Points{};

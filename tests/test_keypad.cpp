@@ -177,6 +177,39 @@ private slots:
         QCOMPARE(m->ReadOut->text(), QString("12"));
     }
 
+    // A key held with Alt or Ctrl types nothing and leaves no illegal character for the next
+    // key; with Shift it is a readout character as ever.
+    void modifiedKeysTypeNothing_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("hexadecimal");
+        QTest::newRow("Alt+F") << int(Qt::Key_F) << int(Qt::AltModifier) << false;
+        QTest::newRow("Alt+E") << int(Qt::Key_E) << int(Qt::AltModifier) << false;
+        QTest::newRow("Ctrl+K") << int(Qt::Key_K) << int(Qt::ControlModifier) << false;
+        QTest::newRow("Alt+5") << int(Qt::Key_5) << int(Qt::AltModifier) << false;
+        QTest::newRow("Alt+F in hexadecimal") << int(Qt::Key_F) << int(Qt::AltModifier) << true;
+    }
+    void modifiedKeysTypeNothing()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, hexadecimal);
+        if (hexadecimal) m->menuItem("Hexidecimal1")->trigger();
+        QTest::keyClicks(m->ReadOut, "12");
+        QTest::keyClick(m->ReadOut, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTest::keyClicks(m->ReadOut, "3");
+        QCOMPARE(m->ReadOut->text(), QString("123"));
+        QVERIFY(!m->InfoLbl->text().startsWith("Illegal"));
+        QCOMPARE(h->platform.count("beep"), 0);
+        // Shift still types: "*" is the multiplication.
+        if (hexadecimal) return;
+        QTest::keyClick(m->ReadOut, '*', Qt::ShiftModifier);
+        QTest::keyClicks(m->ReadOut, "2");
+        QTest::keyClick(m->ReadOut, Qt::Key_Return);
+        QCOMPARE(m->ReadOut->text(), QString("246"));
+    }
+
     void errorsShowAndBeep()
     {
         press(m, "4 +/- Sqrt");
@@ -194,6 +227,32 @@ private slots:
         QCOMPARE(h->platform.messages(), QStringList{"An divide by zero error occurred during calculation"});
         QCOMPARE(m->ReadOut->text(), QString("5"));
         QCOMPARE(h->platform.count("beep"), 3);
+    }
+
+    // Odd multiples of 90 degrees, typed or computed, have no tangent: the function's domain
+    // error, the value left in the readout, and the next keys go on from it.
+    void tanWithoutATangent_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("tape");
+        QTest::newRow("90") << "90 Tan" << "90" << "90 + 1 = 91\r\n";
+        QTest::newRow("270") << "270 Tan" << "270" << "270 + 1 = 271\r\n";
+        QTest::newRow("-90") << "90 +/- Tan" << "-90" << "-90 + 1 = -89\r\n";
+        QTest::newRow("computed") << "45 + 45 = Tan" << "90" << "45 + 45 = 90\r\n90 + 1 = 91\r\n";
+    }
+    void tanWithoutATangent()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, refused);
+        press(m, keys);
+        QCOMPARE(m->InfoLbl->text(), QString("Calculation function Error  Value illegal"));
+        QCOMPARE(m->ReadOut->text(), refused);
+        QCOMPARE(m->ReadOut->selectedText(), refused);
+        QCOMPARE(m->ReadOutColor(), TColor(13684991));
+        QCOMPARE(h->platform.count("beep"), 1);
+        press(m, "+ 1 =");
+        QTEST(m->TapeText(), "tape");
     }
 
     // Errors no handler catches end in the default error box at the handler; what was done is shown.

@@ -7,6 +7,7 @@
 #include "platform/imagebox.h"
 #include "platform/widgets.h"
 #include "printing/CalcPrinter.h"
+#include "tests/support/faults.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -299,10 +300,65 @@ private slots:
         s.h.platform.printerAnswer = true;
         s.click(s.p->PSetupButt);
         QCOMPARE(s.h.platform.count("error:"), 1);
-        QCOMPARE(s.p->PrintStatusLbl->text(), QString("Ready"));
+        QCOMPARE(s.p->PrintStatusLbl->text(), QString("Print failed"));
+        QCOMPARE(s.h.platform.count("beep"), 1);
         // The next try on a good file prints.
         QCOMPARE(pageCount(s.printToPdf()), 1);
         QCOMPARE(s.h.platform.count("error:"), 1);
+        QCOMPARE(s.p->PrintStatusLbl->text(), QString("Ready"));
+    }
+
+    // A PDF that cannot be written whole is told, and leaves the file it was for as it was
+    // (or absent) with nothing half-written beside it.
+    void aPdfThatCannotBeWrittenLeavesTheOldFile_data()
+    {
+        QTest::addColumn<bool>("realDisk");
+        QTest::addColumn<bool>("oldFile");
+        QTest::newRow("size limit, over an old file") << false << true;
+        QTest::newRow("size limit, no file yet") << false << false;
+        QTest::newRow("full disk, over an old file") << true << true;
+    }
+    void aPdfThatCannotBeWrittenLeavesTheOldFile()
+    {
+        QFETCH(bool, realDisk);
+        QFETCH(bool, oldFile);
+        std::unique_ptr<SmallDisk> disk;
+        if (realDisk) {
+            disk = std::make_unique<SmallDisk>(64);
+            if (!disk->ok()) QSKIP("no rights to mount a small file system here");
+        }
+        Session s;
+        const QString folder = realDisk ? disk->folder() : s.h.folder() + "out/";
+        QDir().mkpath(folder);
+        const QString target = folder + "page.pdf";
+        if (oldFile) QVERIFY(putFileBytes(target, "old pdf"));
+        s.paint(s.m->Picture11, Red);
+        s.print(DrawingScreen);
+        QPrinter& pr = s.p->printer();
+        pr.setOutputFormat(QPrinter::PdfFormat);
+        pr.setOutputFileName(target);
+        pr.setResolution(100);
+        s.h.platform.printerAnswer = true;
+        const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        if (realDisk) {
+            QVERIFY(disk->fill());
+            s.click(s.p->PSetupButt);
+            QFile::remove(folder + "filler");
+        } else {
+            const WriteLimit full(64);
+            s.click(s.p->PSetupButt);
+        }
+        QCOMPARE(s.p->PrintStatusLbl->text(), QString("Print failed"));
+        QCOMPARE(s.h.platform.count("beep"), 1);
+        QCOMPARE(s.h.platform.count("error:"), 1);
+        QCOMPARE(QFile::exists(target), oldFile);
+        if (oldFile) QCOMPARE(fileBytes(target), QByteArray("old pdf"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), before);
+        // With room again the same print replaces the file whole.
+        s.click(s.p->PSetupButt);
+        QCOMPARE(s.p->PrintStatusLbl->text(), QString("Ready"));
+        QCOMPARE(pageCount(fileBytes(target)), 1);
+        QVERIFY(fileBytes(target).trimmed().endsWith("%%EOF"));
     }
 
     void picturePrintsOnOnePageAndThePaperDecidesTheOrientation()

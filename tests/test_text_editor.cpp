@@ -1,5 +1,7 @@
 #include <QtTest>
+#include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QPlainTextEdit>
 
 #include "platform/widgets.h"
@@ -51,6 +53,22 @@ struct Editor {
         QTest::keyClicks(m->Storetext, s);
     }
     QString path(const QString& rel) const { return h.folder() + rel; }
+};
+
+// The program on the real desktop services, its dialogs those of the toolkit.
+struct OnTheDesktop {
+    QTemporaryDir dir;
+    QtPlatform platform;
+    ProgramWindows w;
+    TMainCalc1* m = nullptr;
+    OnTheDesktop()
+    {
+        MainOptions options;
+        options.programFolder = dir.path() + "/";
+        options.timer1Interval = 1;
+        w = createProgramWindows(platform, options);
+        m = w.main.get();
+    }
 };
 
 QStringList sorted(QStringList l)
@@ -189,6 +207,47 @@ private slots:
         QCOMPARE(e.h.platform.count("beep"), 0);
     }
 
+    // Nothing typed or read is lost: a UTF-8 file reads as UTF-8, a text that fits single bytes
+    // is saved single-byte, any other text as UTF-8; each comes back through a load.
+    void textBeyondOneByteRoundTrips_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("UTF-8 file") << QByteArray("\xc3\x9c" "bung: \xcf\x80 \xe2\x89\x88 3.14\r\n") << QString()
+                                    << QString::fromUtf8("Übung: π ≈ 3.14")
+                                    << QByteArray("\xc3\x9c" "bung: \xcf\x80 \xe2\x89\x88 3.14\r\n");
+        QTest::newRow("single-byte text") << QByteArray("Caf\xe9\r\n") << QString::fromUtf8(" ÿ")
+                                          << QString::fromUtf8("Café ÿ") << QByteArray("Caf\xe9 \xff\r\n");
+        QTest::newRow("typed beyond one byte") << QByteArray("Caf\xe9\r\n") << QString::fromUtf8(" π≈Ж")
+                                               << QString::fromUtf8("Café π≈Ж")
+                                               << QByteArray("Caf\xc3\xa9 \xcf\x80\xe2\x89\x88\xd0\x96\r\n");
+    }
+    void textBeyondOneByteRoundTrips()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, typed);
+        QFETCH(QString, editor);
+        QFETCH(QByteArray, saved);
+        Editor e;
+        e.h.writeFile("notes.txt", file);
+        e.choose("TextEditor2");
+        e.h.platform.fileAnswers << e.path("notes.txt");
+        e.choose("LoadTextFile1");
+        e.m->Storetext->moveCursor(QTextCursor::End);
+        for (const QChar c : typed) QTest::sendKeyEvent(QTest::Click, e.m->Storetext, Qt::Key_unknown, QString(c), {});
+        QCOMPARE(e.text(), editor);
+        e.h.platform.fileAnswers << e.path("saved.txt");
+        e.choose("SaveTextFile1");
+        QCOMPARE(e.h.readFile("saved.txt"), saved);
+        e.m->Storetext->clear();
+        e.h.platform.fileAnswers << e.path("saved.txt");
+        e.choose("LoadTextFile1");
+        QCOMPARE(e.text(), editor);
+        QCOMPARE(e.h.platform.count("beep"), 0);
+    }
+
     void saveNames_data()
     {
         QTest::addColumn<QString>("typed");
@@ -311,21 +370,73 @@ private slots:
         QCOMPARE(e.m->Font1->text(), QString("Liberation Serif"));
     }
 
+    // Through the desktop's own dialogs: the colour dialog follows the font dialog, starting
+    // at the current colour; a cancel in either keeps what it would have changed.
+    void fontAndColourThroughTheRealDialogs_data()
+    {
+        QTest::addColumn<bool>("fontTaken");
+        QTest::addColumn<bool>("colourTaken");
+        QTest::newRow("both taken") << true << true;
+        QTest::newRow("colour cancelled") << true << false;
+        QTest::newRow("font cancelled") << false << false;
+    }
+    void fontAndColourThroughTheRealDialogs()
+    {
+        QFETCH(bool, fontTaken);
+        QFETCH(bool, colourTaken);
+        OnTheDesktop desk;
+        TMainCalc1* m = desk.m;
+        m->menuItem("TextEditor2")->trigger();
+        const QFont oldFont = m->Storetext->font();
+        const QColor oldColour = m->Storetext->palette().color(QPalette::Text);
+        QFont mono("Liberation Mono");
+        mono.setPointSize(15);
+        const QColor red(200, 0, 0);
+
+        QStringList shown;
+        QColor colourAtStart;
+        QTimer answer;
+        answer.setInterval(20);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            QWidget* d = QApplication::activeModalWidget();
+            if (!d || !d->isVisible() || shown.size() > 4) return;
+            if (auto* f = qobject_cast<QFontDialog*>(d)) {
+                shown << "font";
+                f->setCurrentFont(mono);
+                fontTaken ? f->accept() : f->reject();
+            } else if (auto* c = qobject_cast<QColorDialog*>(d)) {
+                shown << "colour";
+                colourAtStart = c->currentColor();
+                c->setCurrentColor(red);
+                colourTaken ? c->accept() : c->reject();
+            }
+        });
+        answer.start();
+        QTest::mouseClick(m->TextFontButt, Qt::LeftButton);
+        answer.stop();
+
+        QCOMPARE(shown, fontTaken ? QStringList({"font", "colour"}) : QStringList{"font"});
+        if (fontTaken) QCOMPARE(colourAtStart, oldColour);
+        const QFont font = m->Storetext->font();
+        QCOMPARE(font.family(), fontTaken ? mono.family() : oldFont.family());
+        QCOMPARE(font.pointSize(), fontTaken ? 15 : oldFont.pointSize());
+        const QColor colour = m->Storetext->palette().color(QPalette::Text);
+        QCOMPARE(colour, colourTaken ? red : oldColour);
+        QCOMPARE(m->Color1->palette().color(QPalette::Text), colour);
+        QCOMPARE(m->Font1->text(), font.family());
+        QCOMPARE(m->Size1->text(), QString::number(font.pointSize()));
+    }
+
     // The save through the desktop's own dialog: a name typed without extension gets ".txt".
     void saveThroughTheRealDialog()
     {
-        QTemporaryDir dir;
-        MainOptions options;
-        options.programFolder = dir.path() + "/";
-        options.timer1Interval = 1;
-        QtPlatform platform;
-        ProgramWindows w = createProgramWindows(platform, options);
-        TMainCalc1* m = w.main.get();
+        OnTheDesktop desk;
+        TMainCalc1* m = desk.m;
         m->ActiveScreen = DrawingScreen;
         m->ApplyScreenMode();
         m->menuItem("TextEditor2")->trigger();
         m->Storetext->setPlainText("line one\nline two");
-        m->LastTextFile = dir.path() + "/";  // the dialog opens in the folder it saves to
+        m->LastTextFile = desk.dir.path() + "/";  // the dialog opens in the folder it saves to
         // Answers the dialog until it has gone: its folder view loads in the background and may
         // clear the typed name before the first answer counts.
         int answers = 0;
@@ -337,7 +448,7 @@ private slots:
             if (++answers > 200) return d->reject();  // never answered: fail, do not hang
             // Typed into the name field of the folder the dialog shows, as a user types it.
             if (auto* name = d->findChild<QLineEdit*>("fileNameEdit")) name->setText("typed");
-            else d->selectFile(dir.path() + "/typed");
+            else d->selectFile(desk.dir.path() + "/typed");
             static_cast<QDialog*>(d)->accept();
         });
         answer.start();
@@ -345,10 +456,10 @@ private slots:
         answer.stop();
         const bool answered = answers > 0 && answers <= 200;
         QVERIFY(answered);
-        QFile f(dir.path() + "/typed.txt");
+        QFile f(desk.dir.path() + "/typed.txt");
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("line one\r\nline two\r\n"));
-        QVERIFY(!QFile::exists(dir.path() + "/typed"));
+        QVERIFY(!QFile::exists(desk.dir.path() + "/typed"));
     }
 };
 

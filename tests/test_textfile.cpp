@@ -30,9 +30,28 @@ private slots:
         QCOMPARE(textfile::encode(textfile::decode(file)), saved);
     }
 
-    void charactersBeyondOneByteBecomeQuestionMarks()
+    // Valid UTF-8 beyond ASCII reads as UTF-8; a text with a character beyond one byte is
+    // written whole as UTF-8, any other stays single-byte.
+    void textBeyondOneByte_data()
     {
-        QCOMPARE(textfile::encode(QString::fromUtf8("5 €\n")), QByteArray("5 ?\r\n\r\n"));
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("UTF-8 beyond one byte") << QByteArray("5 \xe2\x82\xac \xcf\x80\r\n") << QString::fromUtf8("5 € π")
+                                               << QByteArray("5 \xe2\x82\xac \xcf\x80\r\n");
+        QTest::newRow("UTF-8 of single-byte letters") << QByteArray("\xc3\x9c" "bung\r\n") << QString::fromUtf8("Übung")
+                                                      << QByteArray("\xdc" "bung\r\n");
+        QTest::newRow("not UTF-8") << QByteArray("\xc3 \xe9\r\n") << QString::fromUtf8("Ã é") << QByteArray("\xc3 \xe9\r\n");
+        QTest::newRow("cut UTF-8") << QByteArray("a\xe2\x82") << QString::fromLatin1("a\xe2\x82") << QByteArray("a\xe2\x82\r\n");
+    }
+    void textBeyondOneByte()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, editor);
+        QFETCH(QByteArray, saved);
+        QCOMPARE(textfile::decode(file), editor);
+        QCOMPARE(textfile::encode(editor), saved);
+        QCOMPARE(textfile::decode(saved), editor);
     }
 
     void theDrawingListShowsItsEndMarker()

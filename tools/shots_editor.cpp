@@ -1,6 +1,7 @@
 // The text editor's three views, and the print window with the editor's text.
 #include "tools/shots.h"
 
+#include <QFile>
 #include <QPlainTextEdit>
 
 #include "printing/CalcPrinter.h"
@@ -18,6 +19,21 @@ QWidget* editorWith(ProgramWindows& w, const char* item)
     return w.main.get();
 }
 
+// A UTF-8 file with letters and signs beyond one byte, loaded through File > "Load Text File".
+QWidget* editorBeyondOneByte(ProgramWindows& w)
+{
+    editorWith(w, "TextEditor2");
+    const QString file = w.main->ProgramFolder + "Übung.txt";
+    QFile f(file);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(QString::fromUtf8("Übung 3: Kreisfrequenz\r\nω = 2πf ≈ 6.283 × f\r\nΔx → 0, α ≤ β\r\n"
+                                  "Задача: 1 км ≈ 0.621 mi\r\n").toUtf8());
+    f.close();
+    if (auto* fake = dynamic_cast<FakePlatform*>(&w.main->platform)) fake->fileAnswers << file;
+    w.main->menuItem("LoadTextFile1")->trigger();
+    return w.main.get();
+}
+
 QWidget* printedText(ProgramWindows& w)
 {
     editorWith(w, "TextEditor2");
@@ -27,6 +43,7 @@ QWidget* printedText(ProgramWindows& w)
 
 const ShotList editorShots = {
     {"editor_text.png", [](ProgramWindows& w) { return editorWith(w, "TextEditor2"); }},
+    {"editor_text_beyond_one_byte.png", editorBeyondOneByte},
     {"editor_tape.png", [](ProgramWindows& w) { return editorWith(w, "ViewEditor1"); }},
     {"editor_drawing_data.png", [](ProgramWindows& w) { return editorWith(w, "CheckFile1"); }},
     {"print_editor_text.png", printedText},

@@ -480,6 +480,11 @@ CalcEngine::EvalStatus CalcEngine::EvaluatePending()
                 long double r = std::fmod((long double)x, 180.0L);
                 if (r > 90) r -= 180;
                 if (r <= -90) r += 180;
+                // Odd multiples of 90 degrees have no tangent: refused like the other domains.
+                if (r == 90) {
+                    domainError();
+                    return EvalDomain;
+                }
                 RegResult = checked(guarded(double(r), 0, [](double p, double) { return double(Tangent(p * RadPerDeg)); }));
             } else {
                 const bool cosine = PendingOp == Cos;

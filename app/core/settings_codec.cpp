@@ -17,13 +17,32 @@ QString oneLine(QString text)
     return text;
 }
 
-// UTF-8 as we write it; a file from elsewhere in a single-byte code page still reads.
-QString decodeText(const QByteArray& bytes)
+// UTF-8 as we write it, or else single-byte text from elsewhere.
+QString decodeLine(QByteArrayView bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8(bytes);
-    if (!utf8.hasError()) return text;
-    return QString::fromLatin1(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+// A file in UTF-8 is decoded in one go; one that is not is decoded line by line, so that a
+// single-byte line among UTF-8 ones leaves those as they are (and they are saved back so).
+QString decodeText(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString whole = utf8(bytes);
+    if (!utf8.hasError()) return whole;
+    QString text;
+    text.reserve(bytes.size());
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= bytes.size(); ++i) {
+        if (i < bytes.size() && bytes[i] != '\n' && bytes[i] != '\r') continue;
+        // The line with its own line end: the ends are ASCII in either reading.
+        const qsizetype end = i < bytes.size() ? i + 1 : i;
+        text += decodeLine(QByteArrayView(bytes).sliced(start, end - start));
+        start = end;
+    }
+    return text;
 }
 
 int intOr(const QString& line, int fallback) { return textToInt(line).value_or(fallback); }
@@ -53,19 +72,19 @@ std::optional<int> textToInt(const QString& text)
     return v;
 }
 
-QStringList splitFileLines(const QByteArray& bytes)
+QStringList splitFileLines(const QByteArray& bytes, qsizetype maxLines)
 {
     QStringList lines;
     const QString text = decodeText(bytes);
-    int start = 0;
-    for (int i = 0; i < text.size(); ++i) {
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size() && lines.size() != maxLines; ++i) {
         const QChar c = text[i];
         if (c != '\r' && c != '\n') continue;
         lines << text.mid(start, i - start);
         if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
         start = i + 1;
     }
-    if (start < text.size()) lines << text.mid(start);
+    if (start < text.size() && lines.size() != maxLines) lines << text.mid(start);
     return lines;
 }
 
@@ -89,7 +108,7 @@ QByteArray encodeSettings(const SettingsValues& v)
 
 SettingsValues decodeSettings(const QByteArray& bytes)
 {
-    QStringList lines = splitFileLines(bytes);
+    QStringList lines = splitFileLines(bytes, SettingsLineCount);
     while (lines.size() < SettingsLineCount) lines << QString();
     auto line = [&](int number) { return lines[number - 1]; };
 

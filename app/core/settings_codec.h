@@ -44,8 +44,10 @@ QByteArray encodeSettings(const SettingsValues& values);
 // a hexadecimal or binary one). Never fails.
 SettingsValues decodeSettings(const QByteArray& bytes);
 
-// The lines of a text file: ended by CR LF, LF or CR; a last line without an end counts.
-QStringList splitFileLines(const QByteArray& bytes);
+// The lines of a text file: ended by CR LF, LF or CR; a last line without an end counts. With
+// maxLines only that many from the start. Each line is UTF-8, or single-byte text when it is
+// not valid UTF-8.
+QStringList splitFileLines(const QByteArray& bytes, qsizetype maxLines = -1);
 
 // The tape text as loaded: every line followed by CR LF (an empty file gives empty text).
 QString decodeTape(const QByteArray& bytes);

@@ -1,5 +1,8 @@
 #include "app/core/textfile.h"
 
+#include <QStringDecoder>
+#include <algorithm>
+
 namespace textfile {
 
 namespace {
@@ -14,7 +17,7 @@ QString toLf(QString text)
 
 QString decode(const QByteArray& bytes)
 {
-    QString text = toLf(QString::fromLatin1(bytes));
+    QString text = toLf(isUtf8Text(bytes) ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes));
     if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
     return text;
 }
@@ -24,10 +27,17 @@ QByteArray encode(const QString& editorText)
     QString text = toLf(editorText);
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     text += QLatin1String("\r\n");
-    QByteArray out;
-    out.reserve(text.size());
-    for (const QChar ch : text) out.append(ch.unicode() <= 0xFF ? char(ch.unicode()) : '?');
-    return out;
+    const bool singleByte = std::all_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.unicode() <= 0xFF; });
+    return singleByte ? text.toLatin1() : text.toUtf8();
+}
+
+bool isUtf8Text(const QByteArray& bytes)
+{
+    const bool beyondAscii = std::any_of(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) >= 0x80; });
+    if (!beyondAscii) return false;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    [[maybe_unused]] const QString decoded = utf8(bytes);
+    return !utf8.hasError();
 }
 
 QString fromRawBytes(const QByteArray& bytes) { return toLf(QString::fromLatin1(bytes)); }

@@ -8,11 +8,14 @@ namespace textfile {
 
 // The editor's text from a file's bytes: one line per line read (CR LF, LF or a lone CR ends
 // a line), joined by LF; a last line without a line break is read all the same, and a final
-// line break does not start one more line. Every byte is one character (0xFF stays 0xFF).
+// line break does not start one more line. A file of valid UTF-8 with bytes beyond ASCII is
+// read as UTF-8; any other file byte by byte, every byte one character (0xFF stays 0xFF).
 QString decode(const QByteArray& bytes);
 // The file's bytes from the editor's text: its lines with CR LF, and one CR LF after the
-// last; a character that a single byte cannot hold is written as "?".
+// last; single bytes while every character fits one, else UTF-8, so nothing typed is lost.
 QByteArray encode(const QString& editorText);
+// Valid UTF-8 holding at least one byte beyond ASCII.
+bool isUtf8Text(const QByteArray& bytes);
 // Any single-byte text with CR LF records (the drawing list) as the editor shows it.
 QString fromRawBytes(const QByteArray& bytes);
 

@@ -80,16 +80,20 @@ Meeting circleMeetsLine(const Params& circle, const Params& line, QuadState& q, 
     return meetAlong(line, q);
 }
 
-// The ellipse q² (x − h)² + (y − k)² = q² a² and a line. An ellipse of no width or height
-// meets nothing: its equation has no curve to meet.
+// The ellipse q² (x − h)² + (y − k)² = q² a² and a line. An ellipse of no width has no
+// ratio q, and so no equation to meet.
 std::optional<Meeting> ellipseMeetsLine(const Params& ellipse, const Params& line, QuadState& q)
 {
     const double h = ellipse[0], k = ellipse[1], a = ellipse[2], r = ellipse[3];
-    if (a == 0 || r == 0) return std::nullopt;
+    if (a == 0) return std::nullopt;
     const double m = line[0], n = line[2], r2 = r * r;
     if (isVertical(line)) load(q, 1, -2 * k, k * k + r2 * (n - h) * (n - h) - r2 * a * a);
     else load(q, r2 + m * m, 2 * m * n - 2 * h * r2 - 2 * k * m, r2 * h * h + n * n - 2 * n * k + k * k - r2 * a * a);
-    return meetAlong(line, q);
+    Meeting met = meetAlong(line, q);
+    // With no height the equation is (m x + n − k)² = 0: a sloping line touches where it
+    // crosses y = k. Taken exactly, so that rounding cannot split or lose the double root.
+    if (r == 0 && !isVertical(line) && m != 0) met = {Meet::Tangent, {(k - n) / m, k}, {}};
+    return met;
 }
 
 // The parabola y = A x² + B x + C and a line; a vertical line crosses it once.

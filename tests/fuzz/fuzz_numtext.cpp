@@ -9,13 +9,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString text = QString::fromLatin1(reinterpret_cast<const char*>(data), qsizetype(size));
-    for (const bool lowerE : {false, true}) {
-        const std::optional<double> v = textToFloat(text, lowerE);
-        if (!v) continue;
-        if (!std::isfinite(*v)) std::abort();
-        const QString written = floatToText(*v);
-        const std::optional<double> back = textToFloat(written);
-        if (!back || floatToText(*back) != written) std::abort();
-    }
+    const std::optional<double> v = textToFloat(text);
+    if (!v) return 0;
+    if (!std::isfinite(*v)) std::abort();
+    const QString written = floatToText(*v);
+    const std::optional<double> back = textToFloat(written);
+    if (!back || floatToText(*back) != written) std::abort();
     return 0;
 }

@@ -1,0 +1,253 @@
+// The file dialogs as the user meets them: the desktop's own dialog with its filters and the
+// name it proposes, and the question before a file is replaced.
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+
+#include "drawing/core/drawing_file.h"
+#include "tests/support/harness.h"
+
+namespace {
+// The recording platform with the desktop's own file dialogs and questions.
+struct DesktopDialogs : FakePlatform {
+    QtPlatform desktop;
+    QString openFileName(QWidget* parent, const QString& title, const QString& filter, const QString& initial,
+                         int* index) override
+    {
+        return desktop.openFileName(parent, title, filter, initial, index);
+    }
+    QString saveFileName(QWidget* parent, const QString& title, const QString& filter, const QString& initial,
+                         const QString& ext, int* index, const std::function<QString(int)>& changed) override
+    {
+        return desktop.saveFileName(parent, title, filter, initial, ext, index, changed);
+    }
+    bool askYesNo(QWidget* parent, const QString& text) override { return desktop.askYesNo(parent, text); }
+};
+
+// The user at the modal windows as they come up: in the first file dialog the filters are
+// read, the filter `filterRow` picked (-1 leaves it), the proposed name read, `typed` typed
+// (empty leaves it) and the dialog accepted; a question is read and answered; a file dialog
+// that comes back after that is cancelled.
+struct User {
+    int filterRow = -1;
+    QString typed;
+    bool answer = false;
+    bool cancel = false;  // the dialog is only looked at
+    QStringList filters;
+    QString proposed;
+    QString question;
+    Qt::TextFormat questionFormat = Qt::AutoText;
+    int dialogs = 0, questions = 0;
+    QTimer timer;
+
+    void start()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] { step(); });
+        timer.start(20);
+    }
+    void step()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            ++questions;
+            question = box->text();
+            questionFormat = box->textFormat();
+            box->button(answer ? QMessageBox::Yes : QMessageBox::No)->click();
+            return;
+        }
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog || !dialog->isVisible()) return;
+        if (++dialogs > 1) return dialog->reject();
+        auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        if (!types || !name) return dialog->reject();
+        for (int i = 0; i < types->count(); ++i) filters << types->itemText(i);
+        if (cancel) return dialog->reject();
+        // Picked from the list as a user does, one step at a time.
+        while (filterRow >= 0 && types->currentIndex() != filterRow)
+            QTest::keyClick(types, types->currentIndex() < filterRow ? Qt::Key_Down : Qt::Key_Up);
+        proposed = name->text();
+        if (!typed.isEmpty()) name->setText(typed);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    }
+};
+
+const QByteArray End("[\xFF]", 3);
+const QByteArray Square = ":(1)[SQUARE][200][200][260][240][0][0][0][0][0][0][0][0][16777215][9153434][W]\r\n";
+
+// Starts the save or open of one kind through its menu item.
+void run(TMainCalc1* m, const QString& kind)
+{
+    if (kind == "picture") {
+        QTest::mousePress(m->Image2, Qt::RightButton, {}, QPoint(20, 20));
+        return;
+    }
+    const char* item = kind == "text" ? "SaveTextFile1" : kind == "drawing" ? "SaveGraphicsFile1" : "SaveImageBitmap1";
+    m->menuItem(item)->setEnabled(true);
+    m->menuItem(item)->trigger();
+}
+
+struct Session {
+    Harness folder{Harness::Empty};
+    DesktopDialogs platform;
+    ProgramWindows windows;
+    TMainCalc1* m = nullptr;
+    Session()
+    {
+        windows = createProgramWindows(platform, folder.options);
+        m = windows.main.get();
+        m->DrawingList = Square + End;
+        m->ShapeCount = 1;
+        m->ActiveScreen = DrawingScreen;
+        m->FillImage(m->Picture11, 9153434);
+        m->RedrawAllShapes();
+        m->Storetext->setPlainText("new text");
+    }
+    QString path(const QString& name) const { return folder.folder() + name; }
+};
+}  // namespace
+
+class TestFileDialogs : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each filter label shows its pattern once; picking the filter of every file keeps the
+    // proposed name, and no name with "*" or "?" is written.
+    void filtersAndTheirProposedNames_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("start");  // the name the dialog starts with
+        QTest::addColumn<int>("filterRow");
+        QTest::addColumn<QStringList>("filters");
+        QTest::addColumn<QString>("proposed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("text, all files") << "text" << "notes.txt" << 1
+                                         << QStringList{"Text Files (*.txt)", "All Files (*.*)"} << "notes.txt"
+                                         << "notes.txt";
+        QTest::newRow("text, text files") << "text" << "notes.txt" << 0
+                                          << QStringList{"Text Files (*.txt)", "All Files (*.*)"} << "notes.txt"
+                                          << "notes.txt";
+        QTest::newRow("drawing") << "drawing" << "plan.kzr" << 0 << QStringList{"Kzr Files (*.kzr)"} << "plan.kzr"
+                                 << "plan.kzr";
+        QTest::newRow("export, bitmap") << "export" << "plan.kzr" << 1
+                                        << QStringList{"jpeg files (*.jpg)", "Bbitmap files (*.bmp)"} << "plan.bmp"
+                                        << "plan.bmp";
+    }
+    void filtersAndTheirProposedNames()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, start);
+        Session s;
+        s.m->LastTextFile = s.path(start);
+        s.m->LastDrawingFile = s.path(start);
+        User user;
+        QFETCH(int, filterRow);
+        user.filterRow = filterRow;
+        user.start();
+        run(s.m, kind);
+        QCOMPARE(user.dialogs, 1);
+        QTEST(user.proposed, "proposed");
+        QTEST(user.filters, "filters");
+        QFETCH(QString, written);
+        QVERIFY(QFileInfo(s.path(written)).isFile());
+        const QStringList files = QDir(s.folder.folder()).entryList(QDir::Files);
+        QCOMPARE(files.filter("*") + files.filter("?"), QStringList());
+    }
+
+    // A name typed with a wildcard is a pattern, not a file: the dialog does not take it.
+    void wildcardNamesAreNotTaken_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("filterRow");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("text, all files") << "text" << 1 << "notes.*";
+        QTest::newRow("text, question mark") << "text" << 1 << "note?.txt";
+        QTest::newRow("export") << "export" << 0 << "*.jpg";
+    }
+    void wildcardNamesAreNotTaken()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, filterRow);
+        QFETCH(QString, typed);
+        Session s;
+        s.m->LastTextFile = s.path("notes.txt");
+        User user;
+        user.filterRow = filterRow;
+        user.typed = typed;
+        user.start();
+        run(s.m, kind);
+        // Still open after the try, and then cancelled.
+        QCOMPARE(user.dialogs, 2);
+        QCOMPARE(QDir(s.folder.folder()).entryList(QDir::Files), QStringList());
+    }
+
+    // The open-picture dialog lists every format once, each label with its pattern once.
+    void pictureFiltersShowTheirPatternsOnce()
+    {
+        Session s;
+        User user;
+        user.cancel = true;
+        user.start();
+        run(s.m, "picture");
+        QCOMPARE(user.dialogs, 1);
+        QVERIFY(user.filters.size() > 3);
+        QVERIFY2(user.filters[0].startsWith("All (*.jpg *.jpeg *.bmp"), qPrintable(user.filters[0]));
+        QCOMPARE(user.filters[1], QString("JPEG Image File (*.jpg)"));
+        for (const QString& f : user.filters) QCOMPARE(f.count('('), 1);
+    }
+
+    // Before a file is replaced the program asks, about the name it will really write, and
+    // shows that name as it stands: "No" keeps the file, "Yes" replaces it.
+    void replacingAFileIsAskedFirst_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("existing");
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("text typed without extension, kept") << "text" << "notes" << "notes.txt" << false;
+        QTest::newRow("text typed without extension, replaced") << "text" << "notes" << "notes.txt" << true;
+        QTest::newRow("drawing named in capitals, kept") << "drawing" << "plan.KZR" << "plan.KZR.kzr" << false;
+        QTest::newRow("drawing named with markup, kept")
+            << "drawing" << "<img src=dot.png>.kzr" << "<img src=dot.png>.kzr" << false;
+        QTest::newRow("drawing named with markup, replaced")
+            << "drawing" << "<img src=dot.png>.kzr" << "<img src=dot.png>.kzr" << true;
+        QTest::newRow("export, kept") << "export" << "shot" << "shot.jpg" << false;
+    }
+    void replacingAFileIsAskedFirst()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, typed);
+        QFETCH(QString, existing);
+        QFETCH(bool, answer);
+        Session s;
+        QImage dot(8, 8, QImage::Format_RGB32);
+        dot.fill(Qt::green);
+        QVERIFY(dot.save(s.path("dot.png")));
+        QVERIFY(putFileBytes(s.path(existing), "old file"));
+        s.m->LastTextFile = s.path("start.txt");
+        s.m->LastDrawingFile = s.path("start.kzr");
+        User user;
+        user.typed = typed;
+        user.answer = answer;
+        user.start();
+        run(s.m, kind);
+        QCOMPARE(user.questions, 1);
+        QCOMPARE(user.question, existing + " already exists.\nDo you want to replace it?");
+        QCOMPARE(user.questionFormat, Qt::PlainText);
+        const QByteArray now = fileBytes(s.path(existing));
+        if (!answer) {
+            QCOMPARE(now, QByteArray("old file"));
+        } else if (kind == "text") {
+            QCOMPARE(now, QByteArray("new text\r\n"));
+        } else {
+            QCOMPARE(now, drawingfile::encode(Square + End, 1));
+        }
+    }
+};
+
+QTEST_MAIN(TestFileDialogs)
+#include "test_file_dialogs.moc"

@@ -1,0 +1,74 @@
+// The unit converter opened from the calculator with a value typed into a category, and the
+// exit question asked while the converter is open.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <algorithm>
+
+#include "app/MainCalc.h"
+#include "converter/Converter.h"
+#include "tools/shots.h"
+
+namespace {
+// Mass shown for the readout 0.5, then 7 typed over it: the results follow the edit.
+TCalcConv* converterWithMass(ProgramWindows& w)
+{
+    w.main->show();
+    w.main->ReadOut->setText("0.5");
+    w.main->menuItem("Conversion2")->trigger();
+    TCalcConv* c = w.conv.get();
+    c->findChild<QPushButton*>("MassButt")->click();
+    c->findChild<QLineEdit*>("MassText")->setText("7");
+    QCoreApplication::processEvents();
+    return c;
+}
+
+// The screen under both windows, each drawn where it stands; the active window comes last, as
+// it lies in front.
+QImage desktop(const QList<QWidget*>& windows)
+{
+    QRect area;
+    for (QWidget* w : windows) area |= w->geometry();
+    QImage img(area.size(), QImage::Format_RGB32);
+    img.fill(QColor(0, 96, 128));
+    QPainter p(&img);
+    QList<QWidget*> order = windows;
+    std::stable_sort(order.begin(), order.end(),
+                     [](QWidget* a, QWidget* b) { return !a->isActiveWindow() && b->isActiveWindow(); });
+    for (QWidget* w : order) p.drawPixmap(w->geometry().topLeft() - area.topLeft(), w->grab());
+    return img;
+}
+
+// File > "Exit Program" with the converter in front: the picture is taken while the question
+// waits, and "No" keeps the program running.
+QWidget* exitOverConverter(ProgramWindows& w)
+{
+    TMainCalc1* m = w.main.get();
+    TCalcConv* c = converterWithMass(w);
+    c->raise();
+    c->activateWindow();
+    QCoreApplication::processEvents();
+    auto* fake = dynamic_cast<FakePlatform*>(&m->platform);
+    auto* shot = new QLabel(m, Qt::Window);  // gone with the main window
+    int rounds = 0;
+    fake->onPump = [&] {
+        if (!m->ExitPanel->isVisible() || !shot->pixmap().isNull()) return;
+        // The window manager's answer to the activation may come a few rounds later.
+        if (!m->isActiveWindow() && ++rounds < 200) return;
+        shot->setPixmap(QPixmap::fromImage(desktop({m, c})));
+        m->ExitCancelButt->click();
+    };
+    m->menuItem("ExitProgram1")->trigger();
+    fake->onPump = nullptr;
+    c->hide();
+    m->ReadOut->setText("0");
+    shot->resize(shot->pixmap().size());
+    return shot;
+}
+
+const ShotList shots = {
+    {"converter_mass.png", [](ProgramWindows& w) -> QWidget* { return converterWithMass(w); }},
+    {"exit_question_over_converter.png", exitOverConverter},
+};
+}  // namespace
