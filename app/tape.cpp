@@ -2,8 +2,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
-#include <QCoreApplication>
-#include <QResizeEvent>
 #include <QTimer>
 
 #include "app/calcstate.h"
@@ -101,12 +99,6 @@ TapeHead* tapeHead(QPlainTextEdit* memo)
 
 void TMainCalc1::setupTape()
 {
-    // The memo takes its size now, while it is empty: a size first taken when the window shows
-    // would lay out every line of a long tape again, each with memory of its own.
-    TotalStrg->ensurePolished();
-    QResizeEvent sized(TotalStrg->size(), QSize());
-    QCoreApplication::sendEvent(TotalStrg, &sized);
-    TotalStrg->setAttribute(Qt::WA_PendingResizeEvent, false);
     TapeHead* head = tapeHead(TotalStrg);
     connect(TotalStrg, &QPlainTextEdit::textChanged, this, [this, head] {
         if (!tapeSyncing_ && !head->adding()) {
