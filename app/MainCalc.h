@@ -697,7 +697,7 @@ public:
         QString info;                   // the message line before the redraw
     } Layers;
     bool DragRedrawing = false;          // the redraw of a drag step, which may use the layers
-    bool DrawShapeListLayered();         // false: drawn the usual way instead
+    bool DrawShapeListLayered();         // false: drawn the usual way instead (drawing/draglayers.cpp)
     rendermath::CurveCache Curves;       // conic pixels by their record fields
 
     // ---------------------------------------------------------------- selection and dragging (drawing/selection.cpp)
