@@ -90,7 +90,7 @@ TMainCalc1::TMainCalc1(Platform& p, TCalcSplash1* splash, const MainOptions& opt
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(platformFont("MS Sans Serif", 8));
-    showToolTipsAsPlainText(this);
+    showMarkupAsPlainText(this);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");

@@ -16,6 +16,7 @@
 #include "app/MainCalc.h"
 #include "app/core/calc_engine.h"
 #include "app/program.h"
+#include "tests/support/fake_platform.h"
 
 namespace {
 // One calculation of seven keys: 1 2 + 3 4 = and a function.

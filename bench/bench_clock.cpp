@@ -6,6 +6,7 @@
 
 #include "app/MainCalc.h"
 #include "app/program.h"
+#include "tests/support/fake_platform.h"
 
 namespace {
 struct Clock {

@@ -11,6 +11,7 @@
 
 #include "app/MainCalc.h"
 #include "app/program.h"
+#include "tests/support/fake_platform.h"
 
 namespace {
 struct Window {

@@ -10,6 +10,7 @@
 #include "app/program.h"
 #include "drawing/core/drawing_file.h"
 #include "tests/support/drawings.h"
+#include "tests/support/fake_platform.h"
 
 namespace {
 // Counts the paints of the canvas.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QMessageBox>
 #include <QToolTip>
 #include <QWidget>
 
@@ -13,6 +14,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // Qt's own questions (the print dialog's "already exists" among them) take a file
+        // name into their text: polished before their first layout, they never render it.
+        if (event->type() == QEvent::Polish)
+            if (auto* box = qobject_cast<QMessageBox*>(watched)) box->setTextFormat(Qt::PlainText);
         if (event->type() != QEvent::ToolTip || !watched->isWidgetType()) return false;
         auto* widget = static_cast<QWidget*>(watched);
         const QString tip = widget->toolTip();
@@ -30,7 +35,7 @@ QString plainToolTipMarkup(const QString& text)
     return "<p style=\"white-space:pre\">" + text.toHtmlEscaped() + "</p>";
 }
 
-void showToolTipsAsPlainText(QObject* owner)
+void showMarkupAsPlainText(QObject* owner)
 {
     if (qApp) qApp->installEventFilter(new PlainToolTips(owner));
 }

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian 12 machine lacks, then configures and builds into build/.
+# Installs what a fresh Debian 12 machine lacks, then configures and builds into build/:
+# everything, or only the build targets named as arguments.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev libgl-dev
           libjpeg62-turbo-dev fonts-liberation libgbm-dev
-          gstreamer1.0-plugins-base)
+          gstreamer1.0-plugins-base qt6-wayland)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -15,4 +16,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)"
+if [ $# -gt 0 ]; then
+  cmake --build build -j "$(nproc)" --target "$@"
+else
+  cmake --build build -j "$(nproc)"
+fi

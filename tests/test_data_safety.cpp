@@ -6,7 +6,10 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QDialogButtonBox>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QtEndian>
 #include <QtTest>
 #include <cfloat>
@@ -567,6 +570,44 @@ private slots:
         QCOMPARE(boxes, 1);
         QCOMPARE(shownText, text);
         QCOMPARE(green, 0);
+    }
+
+    // The print dialog asks its own question when its output file exists: with the program
+    // running, the file name in it shows as text too.
+    void printDialogQuestionShowsMarkupAsText()
+    {
+        Harness h(Harness::Empty);
+        TMainCalc1* m = h.start();
+        QtPlatform desktop;
+        const QString name = h.folder() + "<font color=#00ff00>GGGGGGGGGGGGGGGG.pdf";
+        h.writeFile(QFileInfo(name).fileName(), "old");
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(name);
+        int questions = 0, green = -1;
+        QString shownText;
+        QTimer answerer;
+        connect(&answerer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                ++questions;
+                shownText = box->text();
+                green = greenPixels(box);
+                box->button(QMessageBox::No)->click();
+            } else if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
+                // The dialog's own Print button, which checks the output file before it accepts;
+                // clicked from a fresh event, as this timer does not tick inside its own slot.
+                if (questions) dialog->reject();
+                else QTimer::singleShot(0, dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                                        &QAbstractButton::click);
+            }
+        });
+        answerer.start(10);
+        QVERIFY(!desktop.choosePrinter(m, &printer));
+        QCOMPARE(questions, 1);
+        QVERIFY2(shownText.contains(name), qPrintable(shownText));
+        QCOMPARE(green, 0);
+        QCOMPARE(h.readFile(QFileInfo(name).fileName()), QByteArray("old"));
     }
 
 

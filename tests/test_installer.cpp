@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "installer/Install1.h"
-#include "platform/platform.h"
+#include "tests/support/fake_platform.h"
 
 class TestInstaller : public QObject {
     Q_OBJECT

@@ -12,8 +12,8 @@
 #include <functional>
 
 #include "app/program.h"
-#include "platform/platform.h"
 #include "printing/CalcPrinter.h"
+#include "tests/support/fake_platform.h"
 #include "tools/shots.h"
 
 QList<Shot>& allShots()

@@ -8,6 +8,7 @@
 
 #include "app/MainCalc.h"
 #include "converter/Converter.h"
+#include "tests/support/fake_platform.h"
 #include "tools/shots.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 
 #include "printing/CalcPrinter.h"
+#include "tests/support/fake_platform.h"
 
 namespace {
 QWidget* editorWith(ProgramWindows& w, const char* item)

@@ -9,7 +9,7 @@
 
 #include "app/MainCalc.h"
 #include "app/program.h"
-#include "platform/platform.h"
+#include "tests/support/fake_platform.h"
 
 struct Harness {
     enum Data { WithData, Empty };
