@@ -268,6 +268,7 @@ public:
     void TotalStrg_Change();                // keeps the newest tape line in view
     QString TapeText();                     // the tape as CR LF text, as the tape file holds it
     void SetTapeText(const QString& text);  // replaces the tape (from the tape file)
+    void CompleteTapeMemo();                // the memo takes in every tape line still waiting
     void showTape(const TapeChange& change); // brings the memo up to the engine's tape
     int tapeShownLength_ = 0;               // engine tape length the memo shows
     bool tapeSyncing_ = false;
@@ -496,6 +497,11 @@ public:
     double SolarCentreX = 2000, SolarCentreY = 2000;
     Canvas OrbitCanvas;               // keeps pen and brush from frame to frame, as the frames rely on
     QImage OrbitBackdrop;             // background with the orbits, drawn once per run
+    QImage OrbitShown;                // the frame shrunk to Image1, kept up to date part by part
+    std::vector<QRect> OrbitDrawn;    // where the last frame drew over the background
+    bool OrbitDrawnKnown = false;     // the last frame lay over the background with the orbits
+    mutable QRect OrbitCaptionArea;   // where the captions may reach on the frame
+    QRect orbitCaptionArea() const;
     QHash<QString, QImage> OrbitPictures;  // pictures read during this run; null: missing or unreadable
     QSet<QString> ReportedOrbitFiles; // a missing picture is told once per program run
     QString OrbitReport;              // what the message line shows for this run instead of the folder
@@ -644,10 +650,52 @@ public:
     double DrawRadius = 0, DrawRadius2 = 0;  // polygon radius and edges to draw
     double PlotStep = 0.025;             // parameter step of the conic plotters
     double ParabolaPointX = 0, ParabolaPointY = 0;
-    void IndexRecords();                 // record starts of DrawingList, once per redraw
+    void IndexRecords();                 // record starts of DrawingList, once per change of it
     int RecordStart(int n);              // 0-based start of record n, -1 when absent
-    QByteArray RecordIndexList;
+    void RecordRewritten(int n);         // record n alone changed its line since the list was indexed
+    void ApplyRecordPens();              // the canvas pen and brush of the record in the slots
+    QByteArray RecordIndexList;          // the list the index and the parsed records belong to
     std::vector<int> RecordIndex;
+    // A record as the redraw parsed it: the list's text stays the one source, read once per change.
+    struct ParsedRecord {
+        bool valid = false;
+        QString kind, fillMode;
+        int x1 = 0, y1 = 0, p[6] = {}, q[4] = {};
+        TColor pen = 0, fill = 0;
+        std::array<QString, 6> texts;  // a TEXT record's six strings
+        QByteArray lastField;          // the fill mode field as read
+    };
+    std::vector<ParsedRecord> ParsedRecords;  // by record number, for RecordIndexList
+    int SpilledRecords = 0;              // records read on past their own line (a damaged list), this redraw
+    // What a redraw leaves behind besides the picture: the slots, the canvas tools, the plotters.
+    struct RenderSnapshot {
+        ShapeSlots shape;
+        CanvasPen pen;
+        CanvasBrush brush;
+        CanvasFont font;
+        QPoint penPos;
+        double plotStep = 0, parabolaX = 0, parabolaY = 0, drawRadius = 0, drawRadius2 = 0;
+        QuadState quad;
+        QByteArray recordField;
+        int fieldPos = 0, shapeCount = 0;
+    };
+    RenderSnapshot TakeRenderSnapshot();
+    void PutRenderSnapshot(const RenderSnapshot& s, unsigned writes);  // what records that wrote `writes` left
+    // A drag step changes one record: the picture up to it and what the records after it
+    // paint stay as they were, so a step redraws that record alone between the two.
+    struct DragLayers {
+        bool valid = false;
+        int n = 0, second = 0, helperLines = 0;
+        bool wireFrame = false, blackWhite = false;
+        QImage startPicture, prefix;    // the canvas before the redraw and before record n
+        QImage suffix;                  // what the records after n paint, where written
+        std::vector<uint8_t> written;   // by pixel: the records after n paint it
+        unsigned prefixWrites = 0, suffixWrites = 0;  // what the records before and after n write
+        RenderSnapshot start, afterPrefix, afterRecord, afterAll;
+        QString info;                   // the message line before the redraw
+    } Layers;
+    bool DragRedrawing = false;          // the redraw of a drag step, which may use the layers
+    bool DrawShapeListLayered();         // false: drawn the usual way instead (drawing/draglayers.cpp)
     rendermath::CurveCache Curves;       // conic pixels by their record fields
 
     // ---------------------------------------------------------------- selection and dragging (drawing/selection.cpp)

@@ -517,7 +517,8 @@ void TMainCalc1::FormCreate()
     delete CalcSplash1;
     CalcSplash1 = nullptr;
 
-    // Shown centred at the designed outer size.
+    // Shown centred at the designed outer size, with every line of the tape in its memo.
+    CompleteTapeMemo();
     move((screen.width() - DesignWidth) / 2, (screen.height() - DesignHeight) / 2);
     show();
     update();

@@ -1,6 +1,8 @@
 // The solar-system animation: Timer1 after the splash wait, the idle countdown that starts it,
 // "Orbit", and the frames drawn into a 1000 by 1000 bitmap shown stretched in Image1.
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "app/MainCalc.h"
 #include "platform/pictures.h"
@@ -18,6 +20,27 @@ TColor rgb(int r, int g, int b) { return TColor(r | (g << 8) | (b << 16)); }
 
 // The box from (x1, y1) to (x2, y2), right and bottom excluded, as the stretch takes it.
 QRect box(int x1, int y1, int x2, int y2) { return QRect(x1, y1, x2 - x1, y2 - y1); }
+
+const QString kOrbitCaption1 = QStringLiteral("Our Solar System showing the Sun, and planets");
+const QString kOrbitCaption2 = QStringLiteral("Mercury,  Venus,  Earth,  Mars and Jupiter");
+
+void setOrbitCaptionFont(Canvas& c)
+{
+    c.brush.style = BrushStyle::Clear;
+    c.font.name = "Arial";
+    c.font.size = 30;
+    c.font.bold = true;
+    c.font.color = clr::White;
+}
+
+// Puts the pixels of r back from the background.
+void copyArea(const QImage& from, QImage& to, const QRect& r)
+{
+    const QRect a = r.intersected(to.rect()).intersected(from.rect());
+    if (a.isEmpty()) return;
+    for (int y = a.top(); y <= a.bottom(); ++y)
+        std::memcpy(to.scanLine(y) + a.left() * 4, from.constScanLine(y) + a.left() * 4, size_t(a.width()) * 4);
+}
 
 void drawOrbits(Canvas& c, int cx, int cy)
 {
@@ -162,6 +185,9 @@ void TMainCalc1::FreeOrbitFrames()
     OrbitBitmap = QImage();
     OrbitBitmapReady = 0;
     OrbitBackdrop = QImage();
+    OrbitShown = QImage();
+    OrbitDrawn.clear();
+    OrbitDrawnKnown = false;
     OrbitPictures.clear();
     OrbitReport.clear();
     Image3->clearPicture();
@@ -187,6 +213,7 @@ const QImage& TMainCalc1::orbitPicture(const QString& relPath, bool report)
 void TMainCalc1::DrawOrbitFrame()
 {
     // The frame bitmap, made once.
+    bool whole = false;  // every pixel of the frame and of the shown picture is worked out
     if (OrbitBitmapReady == 0) {
         OrbitBitmap = QImage(FrameSize, FrameSize, QImage::Format_RGB32);
         OrbitBitmap.fill(Qt::black);
@@ -194,40 +221,88 @@ void TMainCalc1::DrawOrbitFrame()
         OrbitBackdrop = QImage();
         Image3->resize(FrameSize, FrameSize);
         OrbitBitmapReady = 255;
+        whole = true;
     }
     Canvas& c = OrbitCanvas;
     CentreSolarView();
     const int cx = int(SolarCentreX / 4), cy = int(SolarCentreY / 4);
 
-    // The background with its orbits is the same in every frame while the space
-    // picture is there: it is drawn once per run and copied. The stars never touch the orbits,
-    // so drawing them after the copy gives the frame the same pixels.
-    const QImage& space = orbitPicture("CalcLibrary/Space.jpg", false);
-    if (!space.isNull()) Image3->setPicture(space);
-    const CanvasPen starPen = c.pen;
-    const CanvasBrush starBrush = c.brush;
-    const bool cached = !space.isNull();
-    if (cached) {
-        if (OrbitBackdrop.isNull()) {
-            OrbitBackdrop = QImage(FrameSize, FrameSize, QImage::Format_RGB32);
-            Canvas backdrop(&OrbitBackdrop);
-            backdrop.stretchDraw(QRect(0, 0, FrameSize, FrameSize), space);
-            drawOrbits(backdrop, cx, cy);
-        }
-        std::memcpy(OrbitBitmap.bits(), OrbitBackdrop.constBits(), size_t(OrbitBitmap.sizeInBytes()));
-    } else if (Image3->hasPicture()) {
-        c.stretchDraw(QRect(0, 0, FrameSize, FrameSize), Image3->picture());
-    }
-
+    // The star levels and the planets' places first: they decide which parts of the frame change.
     int& l1 = TwinkleLevels[0];
     int& l2 = TwinkleLevels[1];
     twinkle(l1, l2);
-    c.pen = starPen;
-    c.brush = starBrush;
+    QPoint at[PlanetCount];
+    for (int p = Mercury; p < PlanetCount; ++p) {
+        PlanetAngles[p] = stepAngle(p, PlanetAngles[p]);
+        at[p] = planetCorner(p, PlanetAngles[p], cx, cy);
+    }
+    JupiterFrame = nextJupiterFrame(JupiterFrame);
+    const QString turned = jupiterPictureFor(JupiterFrame);
+    if (!turned.isEmpty()) JupiterPicturePath = turned;
+    const QPoint v = at[Venus], e = at[Earth], m = at[Mars], j = at[Jupiter];
+    const QRect venusBox = PlanetAngles[Venus] < 180 ? box(v.x() - 5, v.y() - 5, v.x() + 25, v.y() + 25)
+                                                     : box(v.x(), v.y(), v.x() + 20, v.y() + 20);
+    const double ea = PlanetAngles[Earth];
+    QRect earthBox = box(e.x() - 12, e.y() - 12, e.x() + 22, e.y() + 22);
+    if (ea > 40 && ea < 150) earthBox = box(e.x() - 18, e.y() - 18, e.x() + 28, e.y() + 28);
+    else if (ea > 230 && ea < 330) earthBox = box(e.x() - 10, e.y() - 10, e.x() + 18, e.y() + 18);
+    const QRect marsBox = PlanetAngles[Mars] < 180 ? box(m.x() - 12, m.y() - 12, m.x() + 32, m.y() + 32)
+                                                   : box(m.x(), m.y(), m.x() + 20, m.y() + 20);
+    const QRect jupiterBox = PlanetAngles[Jupiter] < 180 ? box(j.x() - 40, j.y() - 40, j.x() + 140, j.y() + 140)
+                                                         : box(j.x() - 10, j.y() - 10, j.x() + 30, j.y() + 30);
+    const int mercurySize = PlanetAngles[Mercury] < 180 ? 25 : 20;
     const struct { int x, y; TColor colour; } stars[8] = {
         {100, 290, rgb(l1, l1, l1)}, {400, 870, rgb(l1, l1, l1)}, {700, 300, rgb(l1, l1, l2)}, {600, 750, rgb(l1, l1, l2)},
         {300, 280, rgb(l2, l2, l2)}, {700, 830, rgb(l2, l2, l2)}, {800, 330, rgb(l1, l2, l1)}, {300, 780, rgb(l1, l2, l1)},
     };
+    const CanvasPen starPen = c.pen;
+    const CanvasBrush starBrush = c.brush;
+
+    // Everything this frame draws after the background lies within these boxes, each grown by
+    // its pen's reach.
+    const auto reach = [](const QRect& r, int pen) {
+        const int d = std::max(1, pen) + 1;
+        return r.adjusted(-d, -d, d, d).intersected(QRect(0, 0, FrameSize, FrameSize));
+    };
+    std::vector<QRect> drawn;
+    for (const auto& s : stars) drawn.push_back(reach(box(s.x, s.y, s.x + 3, s.y + 3), starPen.width));
+    drawn.push_back(reach(box(cx - 42, cy - 42, cx + 42, cy + 42), 12));
+    drawn.push_back(reach(box(at[Mercury].x(), at[Mercury].y(), at[Mercury].x() + mercurySize, at[Mercury].y() + mercurySize), 1));
+    for (const QRect& r : {venusBox, earthBox, marsBox, jupiterBox}) drawn.push_back(reach(r, 0));
+
+    // The background with its orbits is the same in every frame while the space
+    // picture is there: it is drawn once per run. The stars never touch the orbits, so drawing
+    // them after the background gives the frame the same pixels.
+    const QImage& space = orbitPicture("CalcLibrary/Space.jpg", false);
+    if (!space.isNull()) Image3->setPicture(space);
+    const bool cached = !space.isNull();
+    if (cached && OrbitBackdrop.isNull()) {
+        OrbitBackdrop = QImage(FrameSize, FrameSize, QImage::Format_RGB32);
+        Canvas backdrop(&OrbitBackdrop);
+        backdrop.stretchDraw(QRect(0, 0, FrameSize, FrameSize), space);
+        drawOrbits(backdrop, cx, cy);
+        whole = true;
+    }
+    // The captions stay on the frame from one frame to the next as long as nothing that moves
+    // comes near them: then only the parts drawn last frame and this one are put back and
+    // shrunk again. Otherwise the whole frame is drawn as the first one was.
+    const QRect captionArea = orbitCaptionArea();
+    const auto nearCaptions = [&captionArea](const std::vector<QRect>& rects) {
+        return std::any_of(rects.begin(), rects.end(), [&](const QRect& r) { return r.intersects(captionArea); });
+    };
+    if (!cached || !OrbitDrawnKnown || OrbitShown.size() != Image1->size() || nearCaptions(OrbitDrawn) || nearCaptions(drawn))
+        whole = true;
+    if (cached && whole) {
+        std::memcpy(OrbitBitmap.bits(), OrbitBackdrop.constBits(), size_t(OrbitBitmap.sizeInBytes()));
+    } else if (cached) {
+        for (const QRect& r : OrbitDrawn) copyArea(OrbitBackdrop, OrbitBitmap, r);
+    } else if (Image3->hasPicture()) {
+        c.stretchDraw(QRect(0, 0, FrameSize, FrameSize), Image3->picture());
+    }
+
+    // The twinkling stars, then the orbits where there is no backdrop to copy them from.
+    c.pen = starPen;
+    c.brush = starBrush;
     for (const auto& s : stars) {
         c.pen.color = s.colour;
         c.ellipse(s.x, s.y, s.x + 3, s.y + 3);
@@ -241,19 +316,12 @@ void TMainCalc1::DrawOrbitFrame()
         drawOrbits(c, cx, cy);
     }
 
-    // The planets move on one step.
-    QPoint at[PlanetCount];
-    for (int p = Mercury; p < PlanetCount; ++p) {
-        PlanetAngles[p] = stepAngle(p, PlanetAngles[p]);
-        at[p] = planetCorner(p, PlanetAngles[p], cx, cy);
-    }
-
     // The nearer of the Sun and Mercury is drawn last.
     if (PlanetAngles[Mercury] < 180) {
         drawSun(c, cx, cy);
-        drawMercury(c, at[Mercury], PlanetAngles[Mercury], 25);
+        drawMercury(c, at[Mercury], PlanetAngles[Mercury], mercurySize);
     } else {
-        drawMercury(c, at[Mercury], PlanetAngles[Mercury], 20);
+        drawMercury(c, at[Mercury], PlanetAngles[Mercury], mercurySize);
         drawSun(c, cx, cy);
     }
     c.pen.width = 1;
@@ -268,34 +336,39 @@ void TMainCalc1::DrawOrbitFrame()
         Image3->setPicture(picture);
         c.stretchDraw(r, picture);
     };
-    const QPoint v = at[Venus], e = at[Earth], m = at[Mars], j = at[Jupiter];
-    drawPlanet(planetOrbit(Venus).picture,
-               PlanetAngles[Venus] < 180 ? box(v.x() - 5, v.y() - 5, v.x() + 25, v.y() + 25) : box(v.x(), v.y(), v.x() + 20, v.y() + 20));
-    const double ea = PlanetAngles[Earth];
-    QRect earthBox = box(e.x() - 12, e.y() - 12, e.x() + 22, e.y() + 22);
-    if (ea > 40 && ea < 150) earthBox = box(e.x() - 18, e.y() - 18, e.x() + 28, e.y() + 28);
-    else if (ea > 230 && ea < 330) earthBox = box(e.x() - 10, e.y() - 10, e.x() + 18, e.y() + 18);
+    drawPlanet(planetOrbit(Venus).picture, venusBox);
     drawPlanet(planetOrbit(Earth).picture, earthBox);
-    drawPlanet(planetOrbit(Mars).picture,
-               PlanetAngles[Mars] < 180 ? box(m.x() - 12, m.y() - 12, m.x() + 32, m.y() + 32) : box(m.x(), m.y(), m.x() + 20, m.y() + 20));
-    JupiterFrame = nextJupiterFrame(JupiterFrame);
-    const QString turned = jupiterPictureFor(JupiterFrame);
-    if (!turned.isEmpty()) JupiterPicturePath = turned;
-    if (!JupiterPicturePath.isEmpty())
-        drawPlanet(JupiterPicturePath, PlanetAngles[Jupiter] < 180 ? box(j.x() - 40, j.y() - 40, j.x() + 140, j.y() + 140)
-                                                                   : box(j.x() - 10, j.y() - 10, j.x() + 30, j.y() + 30));
+    drawPlanet(planetOrbit(Mars).picture, marsBox);
+    if (!JupiterPicturePath.isEmpty()) drawPlanet(JupiterPicturePath, jupiterBox);
     if (!OrbitReport.isEmpty()) InfoLbl->setText(OrbitReport);
 
     // The captions go onto the frame with a canvas of their own (the frame's pen and brush
-    // carry over to the next frame, the captions' must not); every frame covers them again.
-    Canvas captions(&OrbitBitmap);
-    captions.brush.style = BrushStyle::Clear;
-    captions.font.name = "Arial";
-    captions.font.size = 30;
-    captions.font.bold = true;
-    captions.font.color = clr::White;
-    captions.textOut(35, 25, "Our Solar System showing the Sun, and planets");
-    captions.textOut(55, 75, "Mercury,  Venus,  Earth,  Mars and Jupiter");
-    Image1->setPicture(shrinkFrame(OrbitBitmap, Image1->size()));
+    // carry over to the next frame, the captions' must not).
+    if (whole) {
+        Canvas captions(&OrbitBitmap);
+        setOrbitCaptionFont(captions);
+        captions.textOut(35, 25, kOrbitCaption1);
+        captions.textOut(55, 75, kOrbitCaption2);
+        OrbitShown = shrinkFrame(OrbitBitmap, Image1->size());
+    } else {
+        for (const QRect& r : OrbitDrawn) shrinkFrameArea(OrbitBitmap, OrbitShown, r);
+        for (const QRect& r : drawn) shrinkFrameArea(OrbitBitmap, OrbitShown, r);
+    }
+    OrbitDrawn = std::move(drawn);
+    OrbitDrawnKnown = cached;
+    Image1->setPicture(OrbitShown);
     Image1->show();
+}
+
+QRect TMainCalc1::orbitCaptionArea() const
+{
+    if (OrbitCaptionArea.isNull()) {
+        Canvas captions;
+        setOrbitCaptionFont(captions);
+        const QSize a = captions.textExtent(kOrbitCaption1), b = captions.textExtent(kOrbitCaption2);
+        // Grown by a good part of a letter: glyphs may reach a little beyond their advance.
+        const int d = std::max(a.height(), b.height()) / 2 + 4;
+        OrbitCaptionArea = QRect(QPoint(35, 25), a).united(QRect(QPoint(55, 75), b)).adjusted(-d, -d, d, d);
+    }
+    return OrbitCaptionArea;
 }

@@ -153,6 +153,8 @@ void TMainCalc1::showTape(const TapeChange& change)
     TotalStrg_Change();
 }
 
+void TMainCalc1::CompleteTapeMemo() { tapeHead(TotalStrg)->finish(); }
+
 QString TMainCalc1::TapeText()
 {
     if (tapeExternal_) {

@@ -1,10 +1,17 @@
 // Speed of the calculator: keys through the engine, and one tape line appended to a long tape
 // in the real window (the memo must change only at its end, whatever the tape's length).
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "app/MainCalc.h"
 #include "app/core/calc_engine.h"
@@ -85,7 +92,8 @@ BENCHMARK(BM_TapeLine)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond)->R
 
 // Start-up to the shown window with the real timers (the splash waits its 60 ticks of 50 ms),
 // with a tape of range(0) lines in the program folder: the script reports what the tape adds
-// to the start-up without one.
+// to the start-up without one. Every start is a fresh process (this program again, asked to
+// start the windows once), so no start reuses what an earlier one left in memory.
 void BM_StartupWithTape(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -95,30 +103,56 @@ void BM_StartupWithTape(benchmark::State& state)
         QFile f(dir.path() + "/TotalStr.dat");
         if (!f.open(QIODevice::WriteOnly) || f.write(tape) != tape.size()) state.SkipWithError("the tape was not written");
     }
-    FakePlatform platform;
-    MainOptions options;
-    options.programFolder = dir.path() + "/";
-    options.timer1Interval = 50;
+    double peakMiB = 0;
     for (auto _ : state) {
-        ProgramWindows w = createProgramWindows(platform, options);
-        w.main->show();
-        QApplication::processEvents();
-        w.main->repaint();
-        benchmark::DoNotOptimize(w.main->TotalStrg->document()->blockCount());
-        state.PauseTiming();
-        w = ProgramWindows();
-        QApplication::processEvents();
-        state.ResumeTiming();
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {"--start-once", dir.path() + "/", QString::number(state.range(0))});
+        if (!child.waitForFinished(60000) || child.exitCode() != 0) {
+            state.SkipWithError("the start-up process failed");
+            break;
+        }
+        const QList<QByteArray> out = child.readAllStandardOutput().trimmed().split(' ');
+        if (out.size() != 2) {
+            state.SkipWithError("the start-up process said nothing");
+            break;
+        }
+        state.SetIterationTime(out[0].toDouble() / 1000);
+        peakMiB = std::max(peakMiB, out[1].toDouble() / 1024);
     }
+    state.counters["peak_MiB"] = peakMiB;
     state.SetLabel(state.range(0) ? "limit 60 ms over the start-up without a tape" : "the start-up without a tape");
 }
-BENCHMARK(BM_StartupWithTape)->Arg(0)->Arg(50000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StartupWithTape)->Arg(0)->Arg(50000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// One start-up in this process: the windows made, the main window shown and painted. Prints
+// the milliseconds it took and the peak memory of the process in KiB.
+int startOnce(const QString& folder, int lines)
+{
+    FakePlatform platform;
+    MainOptions options;
+    options.programFolder = folder;
+    options.timer1Interval = 50;
+    QElapsedTimer clock;
+    clock.start();
+    ProgramWindows w = createProgramWindows(platform, options);
+    w.main->show();
+    QApplication::processEvents();
+    w.main->repaint();
+    const double ms = clock.nsecsElapsed() / 1e6;
+    // Every line of the tape is in the memo when the window shows.
+    if (w.main->TotalStrg->document()->blockCount() != lines + 1) return 3;
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    std::printf("%.3f %ld\n", ms, long(use.ru_maxrss));
+    return 0;
+}
 }  // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc == 4 && std::strcmp(argv[1], "--start-once") == 0) return startOnce(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,5 +1,7 @@
-// One frame of the orbit animation (drawn into the 1000 by 1000 bitmap and shrunk into the
-// start area) must stay well under the 50 ms tick; an idle tick must cost next to nothing.
+// One frame of the orbit animation (drawn into the 1000 by 1000 bitmap, shrunk into the start
+// area and repainted on the shown window) must cost little CPU: it runs 20 times a second for
+// as long as the machine is left alone. An idle tick must cost next to nothing. The frames
+// are timed with the built pictures or not at all.
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -17,10 +19,12 @@ struct Window {
     FakePlatform platform;
     ProgramWindows windows;
     TMainCalc1* m = nullptr;
+    bool pictures = false;  // the built pictures are there
     Window()
     {
         // The built pictures, copied beside a program folder of its own.
         const QString bin = QCoreApplication::applicationDirPath() + "/../bin";
+        pictures = QFileInfo::exists(bin + "/CalcLibrary/Space.jpg") && QFileInfo::exists(bin + "/CalcLibrary/JP1.jpg");
         QDirIterator it(bin + "/CalcLibrary", QDir::Files);
         QDir().mkpath(dir.path() + "/CalcLibrary");
         while (it.hasNext()) {
@@ -35,32 +39,54 @@ struct Window {
         m = windows.main.get();
         m->Timer1->stop();
         m->SplashTicks = -3;
+        m->show();
+        QApplication::processEvents();
+    }
+    // One tick as the timer gives it, and the repaint it leads to; the timer itself stays off
+    // so that the events processed bring no tick of their own.
+    void tick()
+    {
+        m->Timer1_Timer();
+        m->Timer1->stop();
+        QApplication::processEvents();
     }
 };
 Window* theWindow = nullptr;
 
+bool withPictures(benchmark::State& state)
+{
+    if (!theWindow->pictures) state.SkipWithError("the pictures are not built (build the target ostrel_assets)");
+    return theWindow->pictures;
+}
+
 void OrbitFrame(benchmark::State& state)
 {
+    if (!withPictures(state)) return;
     TMainCalc1* m = theWindow->m;
     m->PlanetButtClick();
-    m->Timer1_Timer();  // the first frame reads the pictures and makes the bitmap
-    for (auto _ : state) m->Timer1_Timer();
+    theWindow->tick();  // the first frame reads the pictures and makes the bitmap
+    for (auto _ : state) theWindow->tick();
+    if (m->OrbitRunning != 128 || !m->Image1->isVisible()) state.SkipWithError("the animation did not run");
     m->PlanetButtClick();
+    m->Timer1->stop();
+    state.SetLabel("limit 1.5 ms cpu");
 }
-BENCHMARK(OrbitFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(OrbitFrame)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void FirstOrbitFrame(benchmark::State& state)
 {
+    if (!withPictures(state)) return;
     TMainCalc1* m = theWindow->m;
     for (auto _ : state) {
         m->PlanetButtClick();
-        m->Timer1_Timer();
+        theWindow->tick();
         state.PauseTiming();
         m->PlanetButtClick();
+        m->Timer1->stop();
         state.ResumeTiming();
     }
 }
-BENCHMARK(FirstOrbitFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstOrbitFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void IdleTick(benchmark::State& state)
 {

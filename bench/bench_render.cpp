@@ -1,20 +1,34 @@
 // Costs of a whole redraw of the drawing board (a drag redraws on every mouse move) and of
-// loading and saving a large drawing file.
+// loading and saving a large drawing file. The board is shown (offscreen is fine) and every
+// redraw is timed up to its repaint, as the user waits for it.
 #include <QApplication>
+#include <QEvent>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include "app/MainCalc.h"
 #include "app/program.h"
 #include "drawing/core/drawing_file.h"
+#include "tests/support/drawings.h"
 #include "tests/support/fake_platform.h"
 
 namespace {
+// Counts the paints of the canvas.
+struct Paints : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
 struct Board {
     QTemporaryDir dir;
     FakePlatform platform;
     ProgramWindows windows;
     TMainCalc1* m = nullptr;
+    Paints paints;
     Board()
     {
         MainOptions options;
@@ -22,6 +36,21 @@ struct Board {
         options.timer1Interval = 1;
         windows = createProgramWindows(platform, options);
         m = windows.main.get();
+        m->show();
+        m->SelectTool(0);  // the drawing board on screen
+        // No idle countdown: the orbit animation would take the screen after a while.
+        m->Timer1->stop();
+        m->Timer2->stop();
+        m->Picture11->installEventFilter(&paints);
+        QApplication::processEvents();
+    }
+    // What follows a redraw before the user sees it: the events it posted and the repaint.
+    // False when the canvas did not repaint.
+    bool shown()
+    {
+        const int before = paints.count;
+        QApplication::processEvents();
+        return paints.count > before && m->Picture11->isVisible();
     }
 };
 Board* theBoard = nullptr;  // made and destroyed inside main, while the application exists
@@ -30,42 +59,6 @@ Board& board() { return *theBoard; }
 // Every benchmark names the figure its median must stay under; bench/run_benchmarks.sh reads
 // it from the label and prints the verdict.
 void limit(benchmark::State& state, const char* figure) { state.SetLabel(std::string("limit ") + figure); }
-
-// A drawing of n shapes of every kind and form, spread over the canvas, as a user draws them:
-// every conic of its own size (no two curves alike), labels of their own, and every shape
-// with its handle dots.
-QByteArray mixedDrawing(int n)
-{
-    static const QString kinds[] = {shapekind::Line,    shapekind::Square,   shapekind::Ellipse, shapekind::Circle,
-                                    shapekind::Triangle, shapekind::Hexagon, shapekind::Parabola, shapekind::Hyper,
-                                    shapekind::Hyper1,  shapekind::Text};
-    QByteArray list;
-    for (int i = 0; i < n; ++i) {
-        ShapeSlots s;
-        const QString& kind = kinds[i % 10];
-        const int x = 20 + (i * 37) % 260, y = 20 + (i * 53) % 260, k = i / 10;
-        s.ShapeX1 = x, s.ShapeY1 = y, s.ShapeP1 = x + 40, s.ShapeP2 = y + 30;
-        s.FillMode = i % 3 == 0 ? "S" : "W";
-        if (kind == shapekind::Triangle) {
-            s.ShapeP3 = x, s.ShapeP4 = y - 20, s.ShapeP5 = x + 17, s.ShapeP6 = y + 10, s.ShapeQ1 = x - 17, s.ShapeQ2 = y + 10;
-        } else if (kind == shapekind::Hexagon) {
-            s.ShapeP1 = 30, s.ShapeP2 = 6, s.ShapeQ1 = 15, s.ShapeQ2 = k % 4, s.ShapeQ3 = 30, s.ShapeQ4 = 6;
-        } else if (kind == shapekind::Circle) {
-            s.ShapeQ1 = 30, s.ShapeQ2 = k % 5;
-        } else if (kind == shapekind::Parabola) {
-            s.ShapeP1 = s.ShapeP2 = 0, s.ShapeP3 = 1 + k % 50, s.ShapeP6 = k % 2;
-        } else if (kind == shapekind::Hyper) {
-            s.ShapeP1 = 100 + k, s.ShapeP2 = 100 + (k * 7) % 300, s.ShapeP6 = k % 2;
-        } else if (kind == shapekind::Hyper1) {
-            s.ShapeP1 = 10 + k, s.ShapeP2 = 0, s.ShapeP6 = k % 2;
-        } else if (kind == shapekind::Text) {
-            s.ShapeText3 = "Label " + QString::number(k), s.ShapeText4 = "Arial", s.ShapeText5 = QString::number(8 + k % 5),
-            s.ShapeText6 = k % 2 ? "Bold" : "Normal", s.ShapeText7 = "0", s.ShapeText8 = "0";
-        }
-        list += records::recordText(i + 1, kind, s, 0x0000FF + i, 0xFF0000) + "\r\n";
-    }
-    return list + QByteArray("[\xFF]", 3);
-}
 
 // n hyperbolas, no two of the same size.
 QByteArray distinctHyperbolas(int n)
@@ -94,10 +87,14 @@ void RedrawAllShapes(benchmark::State& state)
     m->DrawingList = mixedDrawing(n);
     m->ShapeCount = n;
     m->SelectedShape = 0;
+    board().shown();
     for (auto _ : state) {
         clearCanvas(m);
         m->RedrawAllShapes();
-        benchmark::DoNotOptimize(m->Picture11->picture().constBits());
+        if (!board().shown()) {
+            state.SkipWithError("the canvas was not repainted");
+            break;
+        }
     }
     state.SetItemsProcessed(state.iterations() * n);
     state.SetComplexityN(n);
@@ -120,16 +117,20 @@ void DragStep(benchmark::State& state)
     m->SelectShapeUnderMouse(40, 35);
     if (m->SelectedShape != 1) state.SkipWithError("the line was not selected");
     m->MoveMode = 1;
+    board().shown();
     int step = 0;
     for (auto _ : state) {
         ++step;
         m->DragSelectedShape(40 + step % 50, 35 + step % 30);
         m->LastMouseX = 40 + step % 50;
-        benchmark::DoNotOptimize(m->Picture11->picture().constBits());
+        if (!board().shown()) {
+            state.SkipWithError("the canvas was not repainted");
+            break;
+        }
     }
     m->MoveMode = 0;
     m->SelectedShape = 0;
-    limit(state, "16 ms");
+    limit(state, "12 ms");
 }
 BENCHMARK(DragStep)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -148,10 +149,14 @@ void DistinctHyperbolas(benchmark::State& state)
     // one spreads them over thousands of redraws.
     clearCanvas(m);
     m->RedrawAllShapes();
+    board().shown();
     for (auto _ : state) {
         clearCanvas(m);
         m->RedrawAllShapes();
-        benchmark::DoNotOptimize(m->Picture11->picture().constBits());
+        if (!board().shown()) {
+            state.SkipWithError("the canvas was not repainted");
+            break;
+        }
     }
     state.SetItemsProcessed(state.iterations() * n);
     state.counters["us_per_shape"] =
@@ -168,11 +173,15 @@ void FirstRedraw(benchmark::State& state)
     const int n = int(state.range(0));
     m->DrawingList = mixedDrawing(n);
     m->ShapeCount = n;
+    board().shown();
     for (auto _ : state) {
         m->Curves.clear();
         clearCanvas(m);
         m->RedrawAllShapes();
-        benchmark::DoNotOptimize(m->Picture11->picture().constBits());
+        if (!board().shown()) {
+            state.SkipWithError("the canvas was not repainted");
+            break;
+        }
     }
     limit(state, "60 ms");
 }

@@ -1,30 +1,46 @@
 #!/usr/bin/env bash
-# Builds the benchmarks, runs every one of them and prints one table: the median of the
-# library's repetitions, their spread (coefficient of variation) and the figure each must
-# stay under, with the verdict.
+# Builds the benchmarks in Release (the pictures first, which the orbit frames draw), runs
+# every benchmark program and prints one table: the median of the library's repetitions,
+# their spread (coefficient of variation) and the figure each must stay under, with the
+# verdict. Exits non-zero when a benchmark is over its limit or fails, or a program is
+# missing or fails.
 #
-#   bash bench/run_benchmarks.sh                 # uses ./build
+#   bash bench/run_benchmarks.sh                 # builds in ./build-release
 #   BUILD_DIR=/path/to/build bash bench/run_benchmarks.sh --benchmark_filter=Redraw
 #
 # Extra arguments go to every benchmark program.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${BUILD_DIR:-$root/build}"
+build="${BUILD_DIR:-$root/build-release}"
+jobs="${JOBS:-4}"
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTREL_BENCH=ON >/dev/null
-cmake --build "$build" -j4 --target bench_calc bench_canvas bench_render >/dev/null
+programs=()
+for src in "$root"/bench/bench_*.cpp; do programs+=("$(basename "$src" .cpp)"); done
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DOSTREL_BENCH=ON >/dev/null
+cmake --build "$build" -j"$jobs" --target ostrel_assets >/dev/null
+cmake --build "$build" -j"$jobs" --target "${programs[@]}" >/dev/null
 
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
-for b in "$build"/bench/bench_*; do
-    [[ -x "$b" ]] || continue
-    name="$(basename "$b")"
+broken=0
+for name in "${programs[@]}"; do
+    b="$build/bench/$name"
+    if [[ ! -x "$b" ]]; then
+        echo "$name was not built" >&2
+        broken=$((broken + 1))
+        continue
+    fi
     echo "running $name ..." >&2
-    QT_QPA_PLATFORM=offscreen "$b" --benchmark_out="$out/$name.json" --benchmark_out_format=json "$@" >/dev/null
+    if ! QT_QPA_PLATFORM=offscreen "$b" --benchmark_out="$out/$name.json" --benchmark_out_format=json "$@" >/dev/null; then
+        echo "$name failed" >&2
+        broken=$((broken + 1))
+    fi
 done
 
-python3 - "$out"/*.json <<'EOF'
+status=0
+python3 - "$out"/*.json <<'EOF' || status=$?
 import json, re, sys
 
 rows = {}
@@ -50,11 +66,20 @@ to_ms = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 def ms(b):
     return b["real_time"] * to_ms[b["time_unit"]]
 
+def cpu_ms(b):
+    return b["cpu_time"] * to_ms[b["time_unit"]]
+
 def median(name):
     return rows[name].get("median")
 
 def verdict(name, med):
     label = med.get("label", "")
+    if med.get("error_occurred"):
+        return None, None, "", False
+    m = re.fullmatch(r"limit ([\d.]+) (ms|us) cpu", label)
+    if m:
+        lim = float(m.group(1)) * to_ms[m.group(2)]
+        return cpu_ms(med), lim, "ms cpu", cpu_ms(med) <= lim
     m = re.fullmatch(r"limit ([\d.]+) (ms|us)", label)
     if m:
         lim = float(m.group(1)) * to_ms[m.group(2)]
@@ -86,7 +111,10 @@ failed = 0
 for name in order:
     med = median(name)
     if med is None:
-        continue
+        errors = [b for b in rows[name].values() if b.get("error_occurred")]
+        if not errors:
+            continue
+        med = errors[0]
     cv = rows[name].get("cv")
     spread = f"{cv['real_time'] * 100:.1f}%" if cv else "-"
     value, lim, unit, ok = verdict(name, med)
@@ -94,8 +122,16 @@ for name in order:
     v = f"{value:.3f}" if value is not None else "-"
     l = f"{lim:.3f}" if lim is not None else "-"
     word = "-" if ok is None else ("ok" if ok else "OVER")
+    if med.get("error_occurred"):
+        word = "ERROR: " + med.get("error_message", "")
     failed += ok is False
     print(f"{name:44} {shown:>12} {spread:>8}   {v:>12} {l:>10} {unit:9} {word}")
 print("-" * 110)
-print("all within their limits" if failed == 0 else f"{failed} over their limits")
+print("all within their limits" if failed == 0 else f"{failed} over their limits or failed")
+sys.exit(1 if failed else 0)
 EOF
+if (( broken > 0 )); then
+    echo "$broken benchmark programs missing or failed" >&2
+    status=1
+fi
+exit "$status"

@@ -2,6 +2,7 @@
 #include <QPushButton>
 #include <cmath>
 #include <numbers>
+#include <cstring>
 
 #include "app/MainCalc.h"
 #include "drawing/core/hit_test.h"
@@ -23,6 +24,15 @@ QString sharedText(const QByteArray& field)
                                  &shapekind::Hyper1, &shapekind::Text, &fillModes[0], &fillModes[1]})
         if (known->size() == field.size() && *known == QLatin1StringView(field)) return *known;
     return QString::fromLatin1(field);
+}
+
+// A fill mode field as bytes, shared where it is one of the two modes.
+QByteArray sharedField(const QByteArray& field)
+{
+    static const QByteArray modes[] = {QByteArrayLiteral("S"), QByteArrayLiteral("W")};
+    for (const QByteArray& m : modes)
+        if (field == m) return m;
+    return field;
 }
 
 // Restores what a redraw promises to leave as it found, however the redraw ends.
@@ -186,8 +196,9 @@ void TMainCalc1::DrawShapeList()
         c.brush.color = brushColour;
         c.pen.style = penStyle;
     }};
-    IndexRecords();
     Curves.beginPass();
+    SpilledRecords = 0;
+    if (DragRedrawing && DrawShapeListLayered()) return;
     do {
         DrawNextShape();
     } while (Cut.RecordField != drawinglist::emptyDrawing() && MoveMode != 1);
@@ -199,15 +210,29 @@ void TMainCalc1::IndexRecords()
     // the list is.
     RecordIndexList = DrawingList;
     RecordIndex = drawinglist::indexRecords(RecordIndexList);
+    ParsedRecords.clear();
+    Layers.valid = false;
 }
 
 int TMainCalc1::RecordStart(int n)
 {
-    // The index belongs to the list it was built from; a changed list is indexed again.
+    // The index belongs to the list it was built from; a changed list is indexed again. The
+    // copy kept shares the list's bytes, so any change of the list gives it bytes of its own.
     if (RecordIndexList.constData() != DrawingList.constData() || RecordIndexList.size() != DrawingList.size())
         IndexRecords();
     if (n < 1 || n >= int(RecordIndex.size())) return -1;
     return RecordIndex[n];
+}
+
+void TMainCalc1::RecordRewritten(int n)
+{
+    // The other records read as they did: only record n is parsed again.
+    std::vector<ParsedRecord> kept = std::move(ParsedRecords);
+    const bool layers = Layers.valid && Layers.n == n;
+    IndexRecords();
+    if (n >= 1 && n < int(kept.size())) kept[size_t(n)].valid = false;
+    ParsedRecords = std::move(kept);
+    Layers.valid = layers;
 }
 
 void TMainCalc1::DrawNextShape()
@@ -215,6 +240,28 @@ void TMainCalc1::DrawNextShape()
     const int start = RecordStart(ShapeCount);
     if (start < 0) {
         Cut.RecordField = drawinglist::emptyDrawing();
+        return;
+    }
+    const size_t n = size_t(ShapeCount);
+    if (n < ParsedRecords.size() && ParsedRecords[n].valid) {
+        const ParsedRecord& r = ParsedRecords[n];
+        Shape.CurrentShapeKind = r.kind;
+        Shape.ShapeX1 = r.x1;
+        Shape.ShapeY1 = r.y1;
+        if (r.kind == shapekind::Text) {
+            for (int i = 3; i <= 8; ++i)
+                if (Shape.text(i) != r.texts[size_t(i - 3)]) Shape.text(i) = r.texts[size_t(i - 3)];
+        } else {
+            for (int i = 1; i <= 6; ++i) Shape.p(i) = r.p[i - 1];
+        }
+        for (int i = 1; i <= 4; ++i) Shape.q(i) = r.q[i - 1];
+        Shape.ShapePenColor = r.pen;
+        Shape.ShapeFillColor = r.fill;
+        Shape.FillMode = r.fillMode;
+        Cut.RecordField = r.lastField;
+        ApplyRecordPens();
+        ++ShapeCount;
+        DrawCurrentShape();
         return;
     }
     Cut.FieldPos = start + 1;  // 1-based position of the marker
@@ -225,6 +272,29 @@ void TMainCalc1::DrawNextShape()
         // A field that is not a number ends the redraw at this record; the message says which.
         Cut.RecordField = drawinglist::emptyDrawing();
         return;
+    }
+    // Kept for the next redraw of the same list, when the record read nothing beyond its line.
+    const qsizetype lineEnd = DrawingList.indexOf('\n', start);
+    const qsizetype lastClose = DrawingList.indexOf(']', qMax(0, Cut.FieldPos - 1));
+    if (lineEnd >= 0 && lastClose >= 0 && lastClose < lineEnd) {
+        if (ParsedRecords.size() <= n) ParsedRecords.resize(std::max(n + 1, RecordIndex.size()));
+        ParsedRecord& r = ParsedRecords[n];
+        r.valid = true;
+        r.kind = Shape.CurrentShapeKind;
+        r.x1 = Shape.ShapeX1;
+        r.y1 = Shape.ShapeY1;
+        if (r.kind == shapekind::Text) {
+            for (int i = 3; i <= 8; ++i) r.texts[size_t(i - 3)] = Shape.text(i);
+        } else {
+            for (int i = 1; i <= 6; ++i) r.p[i - 1] = Shape.p(i);
+        }
+        for (int i = 1; i <= 4; ++i) r.q[i - 1] = Shape.q(i);
+        r.pen = Shape.ShapePenColor;
+        r.fill = Shape.ShapeFillColor;
+        r.fillMode = Shape.FillMode;
+        r.lastField = sharedField(Cut.RecordField);
+    } else {
+        ++SpilledRecords;
     }
     ++ShapeCount;
     DrawCurrentShape();
@@ -273,13 +343,17 @@ bool TMainCalc1::ParseRecordForDrawing()
     Shape.ShapeFillColor = fill;
     NextRecordField(DrawingList);
     Shape.FillMode = sharedText(Cut.RecordField);
+    ApplyRecordPens();
+    return true;
+}
 
+void TMainCalc1::ApplyRecordPens()
+{
     Canvas& c = Picture11->canvas();
     c.pen.color = DrawModePen(Shape.ShapePenColor);
     if (!WireFrame1->isChecked()) c.brush.color = Shape.ShapeFillColor;
     if (BlackWhite1->isChecked()) c.brush.color = kWhite;
     c.brush.style = Shape.FillMode == "S" ? BrushStyle::Solid : BrushStyle::Clear;
-    return true;
 }
 
 void TMainCalc1::DrawCurrentShape()

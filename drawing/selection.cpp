@@ -71,10 +71,19 @@ void TMainCalc1::DragSelectedShape(int x, int y)
     ctx.dragBoxHeight = DragBoxHeight;
     ctx.rotateMode = RotateMode == 1;
     ctx.lastMouseX = LastMouseX;
+    // The redraw reads again only the moved record when nothing but its own line changes.
+    int start = 0, length = 0;
+    const bool oneLine = RecordIndexList.constData() == DrawingList.constData() &&
+                         RecordIndexList.size() == DrawingList.size() &&
+                         records::locateRecord(DrawingList, SelectedShape, start, length) &&
+                         !QByteArrayView(DrawingList).sliced(start, length).contains('\n');
     const drag::Step step = drag::dragRecord(DrawingList, Cut, SelectedShape, Shape, ctx, x, y, TextAnchorX, TextAnchorY);
     if (step.outcome == drag::StepOutcome::ParseError) InfoLbl->setText(step.error);
+    if (step.outcome == drag::StepOutcome::Moved && oneLine) RecordRewritten(SelectedShape);
     MoveMode = 0;
+    DragRedrawing = true;
     RedrawAllShapes();
+    DragRedrawing = false;
     c.pen.color = pen;
     MoveMode = 1;
     ShapeCount = count;

@@ -18,7 +18,11 @@ Canvas& ImageBox::canvas()
         picture_.fill(Qt::white);
     }
     canvas_.setImage(&picture_);
-    update();
+    // A redraw uses the canvas thousands of times; one repaint shows all of it.
+    if (!repaintAsked_) {
+        repaintAsked_ = true;
+        update();
+    }
     return canvas_;
 }
 
@@ -46,6 +50,7 @@ bool ImageBox::loadFromFile(const QString& path, QString* error, QSize cover)
 
 void ImageBox::paintEvent(QPaintEvent*)
 {
+    repaintAsked_ = false;
     if (picture_.isNull()) return;
     QPainter p(this);
     if (stretch_)

@@ -47,4 +47,5 @@ private:
     bool stretch_ = false;
     bool transparent_ = false;
     bool pressed_ = false;
+    bool repaintAsked_ = false;  // a repaint of the whole picture is on its way
 };

@@ -40,6 +40,20 @@ private slots:
         QVERIFY(!m->TotalStrg->document()->isUndoAvailable());
     }
 
+    // Start-up hands over the window with the whole tape in place, however long it is and
+    // however short the splash wait.
+    void startUpShowsEveryLineAtOnce()
+    {
+        QString tape;
+        for (int i = 0; i < 50000; ++i) tape += QString("%1 x 2 = %2\r\n").arg(i).arg(2 * i);
+        Harness other(Harness::Empty);
+        other.writeFile("TotalStr.dat", tape.toUtf8());
+        TMainCalc1* w = other.start();
+        QVERIFY(w->isVisible());
+        QCOMPARE(memoTape(w), tape);
+        QCOMPARE(w->TotalStrg->document()->blockCount(), 50001);
+    }
+
     void tailComesFirstThenTheRest()
     {
         m->SetTapeText(longTape());

@@ -180,6 +180,34 @@ private slots:
         QCOMPARE(fromRgb(m->OrbitBitmap.pixel(spot)), colour);
     }
 
+    // A frame puts back and shrinks again only what moved; frame and shown picture are the
+    // same as when every frame is drawn and shrunk whole, through a whole turn of Mercury,
+    // Jupiter near and far and the Sun covered and uncovered.
+    void framesDrawnInPartsEqualWholeFrames()
+    {
+        Harness ha, hb;
+        TMainCalc1* a = startIdle(ha);
+        TMainCalc1* b = startIdle(hb);
+        clickOrbit(a);
+        clickOrbit(b);
+        for (int i = 0; i < 120; ++i) {
+            if (i == 60)
+                for (TMainCalc1* m : {a, b}) {
+                    m->PlanetAngles[orbit::Jupiter] = 100;  // near, drawn large
+                    m->PlanetAngles[orbit::Mars] = 90;
+                }
+            b->OrbitDrawnKnown = false;  // b draws every frame whole
+            a->Timer1_Timer();
+            b->Timer1_Timer();
+            QCOMPARE(a->OrbitBitmap, b->OrbitBitmap);
+            QCOMPARE(a->Image1->picture(), b->Image1->picture());
+        }
+        // a did draw in parts: a corner far from everything that moves is not drawn again.
+        a->OrbitBitmap.setPixel(2, 997, qRgb(1, 2, 3));
+        a->Timer1_Timer();
+        QCOMPARE(a->OrbitBitmap.pixel(2, 997), qRgb(1, 2, 3));
+    }
+
     // Jupiter's picture changes every third frame through JP1 to JP7 and stays on JP8 for the
     // frames 22 to 25; then the count starts again at 1.
     void jupiterFrames()

@@ -7,6 +7,7 @@
 
 #include "drawing/core/render_math.h"
 #include "platform/lru.h"
+#include "tests/support/drawings.h"
 #include "tests/support/harness.h"
 #include "tests/support/drawing_lists.h"
 
@@ -312,6 +313,183 @@ private slots:
         used.fill(Qt::white);
         write(c, 10, false, false, "Arial", kRed);
         QCOMPARE(used, plain);
+    }
+
+    // A redraw asks for one repaint of the canvas, and every redraw gets its repaint: also
+    // the first after the canvas was hidden and shown again.
+    void everyRedrawIsRepainted()
+    {
+        struct Paints : QObject {
+            int count = 0;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                count += e->type() == QEvent::Paint;
+                return false;
+            }
+        } paints;
+        m->show();
+        m->SelectTool(0);
+        m->DrawingList = distinctConics();
+        m->ShapeCount = 40;
+        QApplication::processEvents();
+        m->Picture11->installEventFilter(&paints);
+        const auto repainted = [&](auto&& redrawn) {
+            const int before = paints.count;
+            redrawn();
+            QApplication::processEvents();
+            return paints.count > before;
+        };
+        for (int i = 0; i < 3; ++i) QVERIFY(repainted([&] { redraw(m->DrawingList, 40); }));
+        QVERIFY(repainted([&] {
+            m->Picture11->hide();
+            redraw(m->DrawingList, 40);
+            m->Picture11->show();
+        }));
+        QVERIFY(repainted([&] { redraw(m->DrawingList, 40); }));
+        m->Picture11->removeEventFilter(&paints);
+    }
+
+    // A drag step draws the whole list again: the picture and what the redraw leaves in the
+    // slots are those of a window that draws the list whole, whichever record moves, in
+    // every draw mode, with a second record drawn selected.
+    void dragStepsDrawAsAWholeRedraw_data()
+    {
+        QTest::addColumn<int>("record");
+        QTest::addColumn<bool>("rotate");
+        QTest::addColumn<bool>("wireFrame");
+        QTest::addColumn<bool>("blackWhite");
+        QTest::addColumn<int>("second");
+        QTest::newRow("first, a line") << 1 << false << false << false << 0;
+        QTest::newRow("a hexagon turned") << 56 << true << false << false << 0;
+        QTest::newRow("a circle in wire frame") << 64 << false << true << false << 0;
+        QTest::newRow("a parabola in black and white") << 77 << false << false << true << 90;
+        QTest::newRow("the last, a text") << 120 << false << false << false << 3;
+        QTest::newRow("a triangle, wire frame and black and white") << 45 << false << true << true << 0;
+    }
+    void dragStepsDrawAsAWholeRedraw()
+    {
+        QFETCH(int, record);
+        QFETCH(bool, rotate);
+        QFETCH(bool, wireFrame);
+        QFETCH(bool, blackWhite);
+        QFETCH(int, second);
+        Harness other(Harness::Empty);
+        TMainCalc1* fresh = other.start();
+        for (TMainCalc1* w : {m, fresh}) {
+            w->show();
+            w->SelectTool(0);
+            w->WireFrame1->setChecked(wireFrame);
+            w->BlackWhite1->setChecked(blackWhite);
+            w->DrawingList = mixedDrawing(120, true);
+            w->ShapeCount = 120;
+        }
+        m->FillImage(m->Picture11, m->BackgroundColor);
+        m->DrawAxisLabels();
+        m->RedrawAllShapes();
+        m->SelectedShape = record;
+        m->SecondSelectedShape = second;
+        m->HandleCode = 1;
+        m->DragBoxWidth = 40;
+        m->DragBoxHeight = 30;
+        m->RotateMode = rotate ? 1 : 0;
+        m->LastMouseX = 100;
+        m->MoveMode = 1;
+        int x = 100, y = 100;
+        for (int step = 0; step < 6; ++step) {
+            x += 7 - 3 * step, y += 5;
+            // Both start from the same tools: the axis labels keep some of what the last text left.
+            const Canvas& tools = m->Picture11->canvas();
+            fresh->Picture11->canvas().pen = tools.pen;
+            fresh->Picture11->canvas().brush = tools.brush;
+            fresh->Picture11->canvas().font = tools.font;
+            m->DragSelectedShape(x, y);
+            m->LastMouseX = x;
+            fresh->DrawingList = QByteArray(m->DrawingList.constData(), m->DrawingList.size());
+            fresh->SelectedShape = record;
+            fresh->SecondSelectedShape = second;
+            fresh->Shape.SelectedShapeKind = m->Shape.SelectedShapeKind;
+            fresh->RecordIndexList.clear();
+            fresh->FillImage(fresh->Picture11, fresh->BackgroundColor);
+            fresh->DrawAxisLabels();
+            fresh->RedrawAllShapes();
+            QCOMPARE(m->Picture11->picture(), fresh->Picture11->picture());
+            const ShapeSlots &a = m->Shape, &b = fresh->Shape;
+            QCOMPARE(a.ShapeX1, b.ShapeX1);
+            QCOMPARE(a.ShapeY1, b.ShapeY1);
+            for (int i = 1; i <= 6; ++i) QCOMPARE(a.p(i), b.p(i));
+            for (int i = 1; i <= 4; ++i) QCOMPARE(a.q(i), b.q(i));
+            for (int i = 5; i <= 8; ++i) QCOMPARE(a.text(i), b.text(i));  // 3 and 4 are kept by every redraw
+            QCOMPARE(a.ShapePenColor, b.ShapePenColor);
+            QCOMPARE(a.ShapeFillColor, b.ShapeFillColor);
+            QCOMPARE(a.DrawnSelectionKind, b.DrawnSelectionKind);
+            QCOMPARE(m->PlotStep, fresh->PlotStep);
+            QCOMPARE(m->DrawRadius, fresh->DrawRadius);
+            QCOMPARE(m->Picture11->canvas().brush.color, fresh->Picture11->canvas().brush.color);
+            QCOMPARE(m->Picture11->canvas().font.size, fresh->Picture11->canvas().font.size);
+            QVERIFY(m->Layers.valid);  // the steps after the first draw from the layers
+        }
+        m->MoveMode = 0;
+        m->RotateMode = 0;
+        m->SelectedShape = m->SecondSelectedShape = 0;
+        m->WireFrame1->setChecked(false);
+        m->BlackWhite1->setChecked(false);
+    }
+
+    // Records are read once per change of the list, and the list stays what is drawn: a list
+    // changed in place, replaced by one of the same length, or changed by drag steps draws
+    // as a window that never drew before draws it. Record 1 lacks its fields and reads on into
+    // record 2, so a drag of record 2 changes both.
+    void recordsReadOnceDrawAsTheListSays()
+    {
+        Harness other(Harness::Empty);
+        TMainCalc1* fresh = other.start();
+        const auto drawnBy = [](TMainCalc1* w) {
+            // From the same tools: the axis labels keep some of what the last text left.
+            w->Picture11->canvas() = Canvas(w->Picture11->canvas().image());
+            w->FillImage(w->Picture11, w->BackgroundColor);
+            w->DrawAxisLabels();
+            w->RedrawAllShapes();
+            return w->Picture11->picture().copy();
+        };
+        const auto asFresh = [&] {
+            fresh->DrawingList = QByteArray(m->DrawingList.constData(), m->DrawingList.size());  // bytes of its own
+            fresh->ShapeCount = m->ShapeCount;
+            fresh->SelectedShape = m->SelectedShape;
+            fresh->RecordIndexList.clear();
+            return drawnBy(fresh);
+        };
+        ShapeSlots line;
+        line.ShapeX1 = 100, line.ShapeY1 = 100, line.ShapeP1 = 140, line.ShapeP2 = 130;
+        QByteArray list = ":(1)[TEXT][30][30]\r\n" + records::recordText(2, shapekind::Line, line, kRed, kBack) + "\r\n" +
+                          records::recordText(3, shapekind::Line, line, kRed, kBack) + "\r\n" + kEnd;
+        m->DrawingList = list;
+        m->ShapeCount = 3;
+        m->SelectedShape = 0;
+        const QImage first = drawnBy(m);
+        QCOMPARE(first, asFresh());
+
+        // Changed in place: record 3 moved down by 50 pixels, the list as long as before.
+        const int at = int(m->DrawingList.lastIndexOf("[100][100]"));
+        m->DrawingList[at + 6] = '5';
+        QCOMPARE(drawnBy(m), asFresh());
+        QVERIFY(drawnBy(m) != first);
+        // Replaced by a list of the same length.
+        m->DrawingList = list;
+        QCOMPARE(drawnBy(m), first);
+
+        // Dragged: record 2 by its midpoint, step by step.
+        m->SelectTool(0);
+        m->SelectShapeUnderMouse(120, 115);
+        QCOMPARE(m->SelectedShape, 2);
+        m->MoveMode = 1;
+        for (const QPoint p : {QPoint(125, 118), QPoint(180, 90), QPoint(60, 200), QPoint(61, 200)}) {
+            m->Picture11->canvas() = Canvas(m->Picture11->canvas().image());
+            m->DragSelectedShape(p.x(), p.y());
+            m->LastMouseX = p.x();
+            QCOMPARE(m->Picture11->picture(), asFresh());
+        }
+        m->MoveMode = 0;
+        QVERIFY(m->DrawingList.contains("[LINE][41][185][81][215]"));
     }
 };
 

@@ -57,40 +57,69 @@ QString jupiterPictureFor(int frame)
 QImage shrinkFrame(const QImage& frame, QSize to)
 {
     if (frame.isNull() || to.isEmpty()) return {};
-    const QImage src = frame.format() == QImage::Format_RGB32 ? frame : frame.convertToFormat(QImage::Format_RGB32);
-    const int sw = src.width(), sh = src.height(), tw = to.width(), th = to.height();
     QImage out(to, QImage::Format_RGB32);
-    // Column spans once; each target row sums its source rows column by column.
-    std::vector<int> x0(size_t(tw) + 1);
-    for (int x = 0; x <= tw; ++x) x0[size_t(x)] = int(qint64(x) * sw / tw);
+    shrinkFrameArea(frame, out, frame.rect());
+    return out;
+}
+
+void shrinkFrameArea(const QImage& frame, QImage& out, const QRect& area)
+{
+    if (frame.isNull() || out.isNull()) return;
+    const QImage src = frame.format() == QImage::Format_RGB32 ? frame : frame.convertToFormat(QImage::Format_RGB32);
+    const int sw = src.width(), sh = src.height(), tw = out.width(), th = out.height();
+    const QRect changed = area.intersected(src.rect());
+    if (changed.isEmpty()) return;
+    // The frame pixels a shown pixel averages: columns x0[x] up to x1[x], rows alike.
+    const auto spans = [](int s, int t, std::vector<int>& a, std::vector<int>& b) {
+        a.resize(size_t(t));
+        b.resize(size_t(t));
+        for (int i = 0; i < t; ++i) {
+            a[size_t(i)] = int(qint64(i) * s / t);
+            b[size_t(i)] = std::max(a[size_t(i)] + 1, int(qint64(i + 1) * s / t));
+        }
+    };
+    std::vector<int> xa, xb, ya, yb;
+    spans(sw, tw, xa, xb);
+    spans(sh, th, ya, yb);
+    // Only the shown pixels whose frame pixels meet the changed area are worked out again.
+    const auto first = [](const std::vector<int>& end, int from) {
+        return int(std::upper_bound(end.begin(), end.end(), from) - end.begin());
+    };
+    const auto last = [](const std::vector<int>& start, int to) {
+        return int(std::upper_bound(start.begin(), start.end(), to) - start.begin()) - 1;
+    };
+    const int tx0 = first(xb, changed.left()), tx1 = std::min(tw - 1, last(xa, changed.right()));
+    const int ty0 = first(yb, changed.top()), ty1 = std::min(th - 1, last(ya, changed.bottom()));
+    if (tx0 > tx1 || ty0 > ty1) return;
+    // Each shown row sums its frame rows column by column, over the columns it needs.
+    const int sx0 = xa[size_t(tx0)], sx1 = std::min(sw, xb[size_t(tx1)]);
     std::vector<uint32_t> sum(size_t(sw) * 3);
-    for (int y = 0; y < th; ++y) {
-        const int ya = int(qint64(y) * sh / th), yb = std::max(ya + 1, int(qint64(y + 1) * sh / th));
-        std::fill(sum.begin(), sum.end(), 0u);
-        for (int sy = ya; sy < yb; ++sy) {
+    for (int y = ty0; y <= ty1; ++y) {
+        const int ra = ya[size_t(y)], rb = std::min(sh, yb[size_t(y)]);
+        std::fill(sum.begin() + sx0 * 3, sum.begin() + sx1 * 3, 0u);
+        for (int sy = ra; sy < rb; ++sy) {
             const QRgb* row = reinterpret_cast<const QRgb*>(src.constScanLine(sy));
-            uint32_t* s = sum.data();
-            for (int sx = 0; sx < sw; ++sx, s += 3) {
+            uint32_t* s = sum.data() + size_t(sx0) * 3;
+            for (int sx = sx0; sx < sx1; ++sx, s += 3) {
                 s[0] += qRed(row[sx]);
                 s[1] += qGreen(row[sx]);
                 s[2] += qBlue(row[sx]);
             }
         }
         QRgb* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
-        const uint32_t rows = uint32_t(yb - ya);
-        for (int x = 0; x < tw; ++x) {
-            const int xa = x0[size_t(x)], xb = std::max(xa + 1, x0[size_t(x) + 1]);
-            uint32_t r = 0, g = 0, b = 0;
-            for (int sx = xa; sx < xb; ++sx) {
+        const uint32_t rows = uint32_t(std::max(1, yb[size_t(y)] - ra));
+        for (int x = tx0; x <= tx1; ++x) {
+            const int a = xa[size_t(x)], b = xb[size_t(x)];
+            uint32_t r = 0, g = 0, bl = 0;
+            for (int sx = a; sx < std::min(b, sw); ++sx) {
                 r += sum[size_t(sx) * 3];
                 g += sum[size_t(sx) * 3 + 1];
-                b += sum[size_t(sx) * 3 + 2];
+                bl += sum[size_t(sx) * 3 + 2];
             }
-            const uint32_t n = rows * uint32_t(xb - xa);
-            dst[x] = qRgb(int((r + n / 2) / n), int((g + n / 2) / n), int((b + n / 2) / n));
+            const uint32_t n = rows * uint32_t(b - a);
+            dst[x] = qRgb(int((r + n / 2) / n), int((g + n / 2) / n), int((bl + n / 2) / n));
         }
     }
-    return out;
 }
 
 double PlanetRandom::next()

@@ -42,6 +42,9 @@ QString jupiterPictureFor(int frame);
 // The frame shrunk to the size of the area that shows it, each pixel the average of the frame
 // pixels it covers (no threads, no allocation beyond the result).
 QImage shrinkFrame(const QImage& frame, QSize to);
+// Works out again only the pixels of `out` (the frame shrunk as above) that average frame
+// pixels within `area`: the same pixels a whole shrink gives them.
+void shrinkFrameArea(const QImage& frame, QImage& out, const QRect& area);
 
 // The placement generator: the same sequence in every run.
 class PlanetRandom {
