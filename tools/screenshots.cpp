@@ -58,11 +58,15 @@ const QList<Shot> coreShots = {
     {"main_screen_setup.png", screenSetup},
 };
 
-// Shots share one program: each starts with the editor closed, no set-up panel and the
-// print window hidden, whatever the shot before it left open.
+// Shots share one program: each starts with the editor closed, no set-up panel, the print
+// window hidden and no animation, whatever the shot before it left open.
 void startFresh(ProgramWindows& w)
 {
     if (w.print->isVisible()) w.print->PExitButtClick();
+    // Nor an animation that a shot before started (the formula sheets start it at once), or
+    // one due: which shots it would cover would depend on how fast the run goes.
+    if (w.main->OrbitRunning) w.main->PlanetButtClick();
+    w.main->IdleCountdown = 12000;
     if (!w.main->TextEditPanel->isHidden()) w.main->EditorCloseButt1Click();
     w.main->ScreenPanel2->hide();
 }
