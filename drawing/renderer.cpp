@@ -2,7 +2,6 @@
 #include <QPushButton>
 #include <cmath>
 #include <numbers>
-#include <cstring>
 
 #include "app/MainCalc.h"
 #include "drawing/core/hit_test.h"
@@ -273,10 +272,11 @@ void TMainCalc1::DrawNextShape()
         Cut.RecordField = drawinglist::emptyDrawing();
         return;
     }
-    // Kept for the next redraw of the same list, when the record read nothing beyond its line.
+    // Kept for the next redraw of the same list, when the record read nothing beyond its line
+    // (a record that runs out of fields reads on past the end marker, from the list's start).
     const qsizetype lineEnd = DrawingList.indexOf('\n', start);
     const qsizetype lastClose = DrawingList.indexOf(']', qMax(0, Cut.FieldPos - 1));
-    if (lineEnd >= 0 && lastClose >= 0 && lastClose < lineEnd) {
+    if (Cut.FieldPos - 1 >= start && lineEnd >= 0 && lastClose >= 0 && lastClose < lineEnd) {
         if (ParsedRecords.size() <= n) ParsedRecords.resize(std::max(n + 1, RecordIndex.size()));
         ParsedRecord& r = ParsedRecords[n];
         r.valid = true;

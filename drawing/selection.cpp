@@ -1,5 +1,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 
 #include "app/MainCalc.h"
 #include "app/core/numtext.h"
@@ -81,9 +82,11 @@ void TMainCalc1::DragSelectedShape(int x, int y)
     if (step.outcome == drag::StepOutcome::ParseError) InfoLbl->setText(step.error);
     if (step.outcome == drag::StepOutcome::Moved && oneLine) RecordRewritten(SelectedShape);
     MoveMode = 0;
-    DragRedrawing = true;
-    RedrawAllShapes();
-    DragRedrawing = false;
+    {
+        // Back to false even when the redraw is left by an error.
+        const QScopedValueRollback<bool> dragging(DragRedrawing, true);
+        RedrawAllShapes();
+    }
     c.pen.color = pen;
     MoveMode = 1;
     ShapeCount = count;

@@ -99,7 +99,7 @@ int countJpegScans(const unsigned char* data, size_t size, int limit)
         const unsigned char marker = data[i + 1];
         i += 2;
         if (marker == 0xD9) break;                                    // end of picture
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // no length
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) continue;  // no length
         if (i + 1 >= size) break;
         i += (size_t(data[i]) << 8) | data[i + 1];
         if (marker != 0xDA) continue;

@@ -359,12 +359,15 @@ private slots:
         QTest::addColumn<bool>("wireFrame");
         QTest::addColumn<bool>("blackWhite");
         QTest::addColumn<int>("second");
-        QTest::newRow("first, a line") << 1 << false << false << false << 0;
-        QTest::newRow("a hexagon turned") << 56 << true << false << false << 0;
-        QTest::newRow("a circle in wire frame") << 64 << false << true << false << 0;
-        QTest::newRow("a parabola in black and white") << 77 << false << false << true << 90;
-        QTest::newRow("the last, a text") << 120 << false << false << false << 3;
-        QTest::newRow("a triangle, wire frame and black and white") << 45 << false << true << true << 0;
+        QTest::addColumn<bool>("cutLast");
+        QTest::newRow("first, a line") << 1 << false << false << false << 0 << false;
+        QTest::newRow("a hexagon turned") << 56 << true << false << false << 0 << false;
+        QTest::newRow("a circle in wire frame") << 64 << false << true << false << 0 << false;
+        QTest::newRow("a parabola in black and white") << 77 << false << false << true << 90 << false;
+        QTest::newRow("the last, a text") << 120 << false << false << false << 3 << false;
+        QTest::newRow("a triangle, wire frame and black and white") << 45 << false << true << true << 0 << false;
+        // The last record runs out of fields and reads on from the first: it moves with it.
+        QTest::newRow("first, the last record cut short") << 1 << false << false << false << 0 << true;
     }
     void dragStepsDrawAsAWholeRedraw()
     {
@@ -373,6 +376,15 @@ private slots:
         QFETCH(bool, wireFrame);
         QFETCH(bool, blackWhite);
         QFETCH(int, second);
+        QFETCH(bool, cutLast);
+        QByteArray list = mixedDrawing(120, true);
+        if (cutLast) {
+            // ":(120)" and its first three fields, then the line break and the end marker.
+            const qsizetype last = list.lastIndexOf(":(120)");
+            qsizetype cut = last;
+            for (int i = 0; i < 4; ++i) cut = list.indexOf('[', cut + 1);
+            list = list.left(cut) + "\r\n" + testdraw::End;
+        }
         Harness other(Harness::Empty);
         TMainCalc1* fresh = other.start();
         for (TMainCalc1* w : {m, fresh}) {
@@ -380,7 +392,7 @@ private slots:
             w->SelectTool(0);
             w->WireFrame1->setChecked(wireFrame);
             w->BlackWhite1->setChecked(blackWhite);
-            w->DrawingList = mixedDrawing(120, true);
+            w->DrawingList = list;
             w->ShapeCount = 120;
         }
         m->FillImage(m->Picture11, m->BackgroundColor);
@@ -426,7 +438,8 @@ private slots:
             QCOMPARE(m->DrawRadius, fresh->DrawRadius);
             QCOMPARE(m->Picture11->canvas().brush.color, fresh->Picture11->canvas().brush.color);
             QCOMPARE(m->Picture11->canvas().font.size, fresh->Picture11->canvas().font.size);
-            QVERIFY(m->Layers.valid);  // the steps after the first draw from the layers
+            // The steps after the first draw from the layers, but for a list read on past a line.
+            QCOMPARE(m->Layers.valid, !cutLast);
         }
         m->MoveMode = 0;
         m->RotateMode = 0;

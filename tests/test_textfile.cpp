@@ -42,6 +42,9 @@ private slots:
         QTest::newRow("UTF-8 of single-byte letters") << QByteArray("\xc3\x9c" "bung\r\n") << QString::fromUtf8("Übung")
                                                       << QByteArray("\xdc" "bung\r\n");
         QTest::newRow("not UTF-8") << QByteArray("\xc3 \xe9\r\n") << QString::fromUtf8("Ã é") << QByteArray("\xc3 \xe9\r\n");
+        // Typed single-byte letters whose bytes read as UTF-8 ("é") are saved as UTF-8 instead.
+        QTest::newRow("single bytes that read as UTF-8") << QByteArray("\xc3\x83\xc2\xa9\r\n") << QString::fromUtf8("Ã©")
+                                                         << QByteArray("\xc3\x83\xc2\xa9\r\n");
         QTest::newRow("cut UTF-8") << QByteArray("a\xe2\x82") << QString::fromLatin1("a\xe2\x82") << QByteArray("a\xe2\x82\r\n");
     }
     void textBeyondOneByte()

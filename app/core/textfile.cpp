@@ -28,7 +28,11 @@ QByteArray encode(const QString& editorText)
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     text += QLatin1String("\r\n");
     const bool singleByte = std::all_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.unicode() <= 0xFF; });
-    return singleByte ? text.toLatin1() : text.toUtf8();
+    if (!singleByte) return text.toUtf8();
+    // Single bytes that would read back as UTF-8 ("Ã©" is the bytes of "é") are saved as UTF-8,
+    // so the text opens again as it was typed.
+    QByteArray bytes = text.toLatin1();
+    return isUtf8Text(bytes) ? text.toUtf8() : bytes;
 }
 
 bool isUtf8Text(const QByteArray& bytes)
