@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/core/numtext.h"
+#include "app/core/textfile.h"
 
 namespace {
 const QByteArray CrLf = "\r\n";
@@ -15,14 +16,6 @@ QString oneLine(QString text)
     text.replace(QLatin1Char('\r'), QLatin1Char(' '));
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return text;
-}
-
-// UTF-8 as we write it, or else single-byte text from elsewhere.
-QString decodeLine(QByteArrayView bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(bytes);
-    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
 }
 
 // A file in UTF-8 is decoded in one go; one that is not is decoded line by line, so that a
@@ -39,7 +32,8 @@ QString decodeText(const QByteArray& bytes)
         if (i < bytes.size() && bytes[i] != '\n' && bytes[i] != '\r') continue;
         // The line with its own line end: the ends are ASCII in either reading.
         const qsizetype end = i < bytes.size() ? i + 1 : i;
-        text += decodeLine(QByteArrayView(bytes).sliced(start, end - start));
+        // UTF-8 as we write it, or else single-byte text from elsewhere.
+        text += textfile::utf8OrSingleByte(QByteArrayView(bytes).sliced(start, end - start));
         start = end;
     }
     return text;

@@ -17,7 +17,7 @@ QString toLf(QString text)
 
 QString decode(const QByteArray& bytes)
 {
-    QString text = toLf(isUtf8Text(bytes) ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes));
+    QString text = toLf(utf8OrSingleByte(bytes));
     if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
     return text;
 }
@@ -42,6 +42,13 @@ bool isUtf8Text(const QByteArray& bytes)
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     [[maybe_unused]] const QString decoded = utf8(bytes);
     return !utf8.hasError();
+}
+
+QString utf8OrSingleByte(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
 }
 
 QString fromRawBytes(const QByteArray& bytes) { return toLf(QString::fromLatin1(bytes)); }

@@ -1,7 +1,8 @@
 #pragma once
-// Text files of the editor, as bytes: plain single-byte text with CR LF line ends. The editor
+// Text files of the editor, as bytes: single-byte or UTF-8 text with CR LF line ends. The editor
 // holds its lines joined by LF; these turn file bytes into that text and back.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace textfile {
@@ -16,6 +17,8 @@ QString decode(const QByteArray& bytes);
 QByteArray encode(const QString& editorText);
 // Valid UTF-8 holding at least one byte beyond ASCII.
 bool isUtf8Text(const QByteArray& bytes);
+// The bytes read as UTF-8 when they are valid UTF-8, else one character a byte.
+QString utf8OrSingleByte(QByteArrayView bytes);
 // Any single-byte text with CR LF records (the drawing list) as the editor shows it.
 QString fromRawBytes(const QByteArray& bytes);
 
