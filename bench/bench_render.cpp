@@ -11,6 +11,7 @@
 #include "drawing/core/drawing_file.h"
 #include "tests/support/drawings.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/harness.h"
 
 namespace {
 // Counts the paints of the canvas.
@@ -23,19 +24,10 @@ struct Paints : QObject {
     }
 };
 
-struct Board {
-    QTemporaryDir dir;
-    FakePlatform platform;
-    ProgramWindows windows;
-    TMainCalc1* m = nullptr;
+struct Board : ProgramOn<FakePlatform> {
     Paints paints;
     Board()
     {
-        MainOptions options;
-        options.programFolder = dir.path() + "/";
-        options.timer1Interval = 1;
-        windows = createProgramWindows(platform, options);
-        m = windows.main.get();
         m->show();
         m->SelectTool(0);  // the drawing board on screen
         // No idle countdown: the orbit animation would take the screen after a while.

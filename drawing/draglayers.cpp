@@ -9,11 +9,7 @@ namespace {
 // The pen, brush and font two moments of a redraw leave, as the next shape would find them.
 bool sameTools(const TMainCalc1::RenderSnapshot& a, const TMainCalc1::RenderSnapshot& b)
 {
-    return a.pen.color == b.pen.color && a.pen.width == b.pen.width && a.pen.style == b.pen.style &&
-           a.pen.mode == b.pen.mode && a.brush.color == b.brush.color && a.brush.style == b.brush.style &&
-           a.font.name == b.font.name && a.font.size == b.font.size && a.font.bold == b.font.bold &&
-           a.font.italic == b.font.italic && a.font.underline == b.font.underline &&
-           a.font.strikeOut == b.font.strikeOut && a.font.color == b.font.color;
+    return a.pen == b.pen && a.brush == b.brush && a.font == b.font;
 }
 
 }  // namespace

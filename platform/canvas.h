@@ -23,11 +23,13 @@ struct CanvasPen {
     int width = 1;
     PenStyle style = PenStyle::Solid;
     PenMode mode = PenMode::Copy;
+    bool operator==(const CanvasPen&) const = default;
 };
 
 struct CanvasBrush {
     TColor color = clr::White;
     BrushStyle style = BrushStyle::Solid;
+    bool operator==(const CanvasBrush&) const = default;
 };
 
 struct CanvasFont {
@@ -36,6 +38,7 @@ struct CanvasFont {
     bool bold = false, italic = false, underline = false, strikeOut = false;
     TColor color = clr::WindowText;
     QFont toQFont() const;  // with the face mapping of the platform ("Arial", "Symbol", ...)
+    bool operator==(const CanvasFont&) const = default;
 };
 
 class Canvas {

@@ -56,20 +56,7 @@ struct Editor {
 };
 
 // The program on the real desktop services, its dialogs those of the toolkit.
-struct OnTheDesktop {
-    QTemporaryDir dir;
-    QtPlatform platform;
-    ProgramWindows w;
-    TMainCalc1* m = nullptr;
-    OnTheDesktop()
-    {
-        MainOptions options;
-        options.programFolder = dir.path() + "/";
-        options.timer1Interval = 1;
-        w = createProgramWindows(platform, options);
-        m = w.main.get();
-    }
-};
+using OnTheDesktop = ProgramOn<QtPlatform>;
 
 QStringList sorted(QStringList l)
 {

@@ -34,7 +34,7 @@ QString floatToText(double value)
     std::string out;
     if (exponent >= 15 || exponent < -4) {
         out = digits.substr(0, 1);
-        if (digits.size() > 1) out += "." + digits.substr(1);
+        if (digits.size() > 1) out.append(".").append(digits, 1);
         out += "E" + std::to_string(exponent);
     } else if (exponent < 0) {
         out = "0." + std::string(-exponent - 1, '0') + digits;

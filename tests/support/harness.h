@@ -28,6 +28,24 @@ struct Harness {
     TMainCalc1* main = nullptr;
 };
 
+// The program's windows on a platform of the caller's choice (the desktop's own, or the
+// fake), in a fresh empty program folder, with fast timers.
+template <class PlatformType>
+struct ProgramOn {
+    QTemporaryDir dir;
+    PlatformType platform;
+    ProgramWindows windows;
+    TMainCalc1* m = nullptr;
+    ProgramOn()
+    {
+        MainOptions options;
+        options.programFolder = dir.path() + "/";
+        options.timer1Interval = 1;
+        windows = createProgramWindows(platform, options);
+        m = windows.main.get();
+    }
+};
+
 // A whole file's bytes (empty when it cannot be read), and a file written whole.
 QByteArray fileBytes(const QString& path);
 bool putFileBytes(const QString& path, const QByteArray& bytes);
