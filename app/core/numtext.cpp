@@ -35,15 +35,15 @@ QString floatToText(double value)
     if (exponent >= 15 || exponent < -4) {
         out = digits.substr(0, 1);
         if (digits.size() > 1) out.append(".").append(digits, 1);
-        out += "E" + std::to_string(exponent);
+        out.append("E").append(std::to_string(exponent));
     } else if (exponent < 0) {
-        out = "0." + std::string(-exponent - 1, '0') + digits;
+        out.append("0.").append(size_t(-exponent - 1), '0').append(digits);
     } else {
         const size_t intLen = exponent + 1;
         if (digits.size() <= intLen) {
-            out = digits + std::string(intLen - digits.size(), '0');
+            out.append(digits).append(intLen - digits.size(), '0');
         } else {
-            out = digits.substr(0, intLen) + "." + digits.substr(intLen);
+            out.append(digits, 0, intLen).append(".").append(digits, intLen);
         }
     }
     return QString::fromLatin1((negative ? "-" : "") + out);
