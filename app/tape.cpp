@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -69,6 +71,8 @@ private:
         QScrollBar* bar = memo_->verticalScrollBar();
         const bool atEnd = bar->value() == bar->maximum();
         const int value = bar->value(), blocks = memo_->document()->blockCount();
+        // A memo not shown yet stays at its first line, as the whole tape set at once leaves it.
+        const bool atStart = !memo_->isVisible() && value == 0 && memo_->textCursor().position() == 0;
         QTextDocument* doc = memo_->document();
         // Not an edit the user could undo: the lines are the tape's own.
         const bool undo = doc->isUndoRedoEnabled();
@@ -80,7 +84,12 @@ private:
         adding_ = false;
         doc->setUndoRedoEnabled(undo);
         head_.truncate(cut);
-        bar->setValue(atEnd ? bar->maximum() : value + doc->blockCount() - blocks);
+        if (atStart) {
+            memo_->moveCursor(QTextCursor::Start);
+            bar->setValue(0);
+        } else {
+            bar->setValue(atEnd ? bar->maximum() : value + doc->blockCount() - blocks);
+        }
         if (!pending()) timer_.stop();
     }
 
@@ -89,6 +98,15 @@ private:
     QTimer timer_;
     bool adding_ = false;
 };
+
+// Hands a hidden widget the resize it would otherwise get when it first shows.
+void resizeNow(QWidget* w)
+{
+    if (!w->testAttribute(Qt::WA_PendingResizeEvent)) return;
+    QResizeEvent resized(w->size(), QSize());
+    QCoreApplication::sendEvent(w, &resized);
+    w->setAttribute(Qt::WA_PendingResizeEvent, false);
+}
 
 TapeHead* tapeHead(QPlainTextEdit* memo)
 {
@@ -100,6 +118,11 @@ TapeHead* tapeHead(QPlainTextEdit* memo)
 void TMainCalc1::setupTape()
 {
     TapeHead* head = tapeHead(TotalStrg);
+    // The memo takes its size now, before any text: a width first known when the window
+    // shows would lay out every tape line then, and a long tape would hold up the window.
+    TotalStrg->ensurePolished();
+    resizeNow(TotalStrg);
+    resizeNow(TotalStrg->viewport());
     connect(TotalStrg, &QPlainTextEdit::textChanged, this, [this, head] {
         if (!tapeSyncing_ && !head->adding()) {
             // Someone else changed the memo while older lines still wait: emptied, it drops

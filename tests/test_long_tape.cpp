@@ -1,5 +1,7 @@
 // A long tape is shown tail first and completed from the event loop: whatever happens in
 // between (keys, a cleared tape, an edit of the memo, the exit), no line is lost or doubled.
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QtTest>
 #include <memory>
 
@@ -52,6 +54,16 @@ private slots:
         QVERIFY(w->isVisible());
         QCOMPARE(memoTape(w), tape);
         QCOMPARE(w->TotalStrg->document()->blockCount(), 50001);
+        // It shows the tape from its first line, as a tape short enough to be set at once.
+        QCOMPARE(w->TotalStrg->verticalScrollBar()->value(), 0);
+        QCOMPARE(w->TotalStrg->textCursor().position(), 0);
+        QCOMPARE(w->TotalStrg->cursorForPosition(QPoint(4, 4)).block().blockNumber(), 0);
+        // Its lines in view look as those of a short tape with the same first lines.
+        Harness shortOne(Harness::Empty);
+        shortOne.writeFile("TotalStr.dat", tape.left(tape.indexOf("100 x 2")).toUtf8());
+        TMainCalc1* s = shortOne.start();
+        QCOMPARE(s->TotalStrg->document()->blockCount(), 101);
+        QCOMPARE(w->TotalStrg->viewport()->grab().toImage(), s->TotalStrg->viewport()->grab().toImage());
     }
 
     void tailComesFirstThenTheRest()
