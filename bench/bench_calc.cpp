@@ -122,7 +122,8 @@ void BM_StartupWithTape(benchmark::State& state)
     state.counters["peak_MiB"] = peakMiB;
     state.SetLabel(state.range(0) ? "limit 60 ms over the start-up without a tape" : "the start-up without a tape");
 }
-BENCHMARK(BM_StartupWithTape)->Arg(0)->Arg(50000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+// Fifteen fresh starts each: one start varies by some 20 ms either way, as much as the figure.
+BENCHMARK(BM_StartupWithTape)->Arg(0)->Arg(50000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(15)->ReportAggregatesOnly(true);
 
 // One start-up in this process: the windows made, the main window shown and painted. Prints
 // the milliseconds it took and the peak memory of the process in KiB.
