@@ -32,6 +32,12 @@ private slots:
         QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << "NAN";
         QTest::newRow("0.1+0.2") << 0.1 + 0.2 << "0.3";
         QTest::newRow("negative fraction") << -0.5 << "-0.5";
+        QTest::newRow("largest") << std::numeric_limits<double>::max() << "1.79769313486232E308";
+        QTest::newRow("smallest") << std::numeric_limits<double>::denorm_min() << "4.94065645841247E-324";
+        QTest::newRow("tie to even, down") << 100000000000000.5 << "100000000000000";
+        QTest::newRow("tie to even, up") << 100000000000001.5 << "100000000000002";
+        QTest::newRow("negative, all digits") << -1.2345678901234567e-100 << "-1.23456789012346E-100";
+        QTest::newRow("negative, small plain") << -0.00012345678901234567 << "-0.000123456789012346";
     }
     void toText()
     {

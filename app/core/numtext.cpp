@@ -5,8 +5,8 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -21,32 +21,55 @@ QString floatToText(double value)
     if (value == 0) return "0";
 
     // 15 significant digits, rounded once; the exponent is the rounded value's.
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", value);
-    std::string s(buf);
-    const bool negative = s[0] == '-';
-    if (negative) s.erase(0, 1);
-    const size_t e = s.find('e');
-    const int exponent = std::atoi(s.c_str() + e + 1);
-    std::string digits = s.substr(0, 1) + s.substr(2, e - 2);
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    char sci[32];
+    const char* const sciEnd = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, 14).ptr;
+    const bool negative = sci[0] == '-';
+    const char* const lead = sci + negative;
+    const char* const e = static_cast<const char*>(std::memchr(lead, 'e', size_t(sciEnd - lead)));
+    int exponent = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), sciEnd, exponent);
+    char digits[16];
+    int count = 0;
+    digits[count++] = lead[0];
+    for (const char* d = lead + 2; d < e; ++d) digits[count++] = *d;
+    while (count > 1 && digits[count - 1] == '0') --count;
 
-    std::string out;
+    // Built in place: the readout and the tape ask for this on every key.
+    char out[40];
+    int len = 0;
+    const auto put = [&](const char* from, int n) {
+        std::memcpy(out + len, from, size_t(n));
+        len += n;
+    };
+    const auto zeros = [&](int n) {
+        std::memset(out + len, '0', size_t(n));
+        len += n;
+    };
+    if (negative) out[len++] = '-';
     if (exponent >= 15 || exponent < -4) {
-        out = digits.substr(0, 1);
-        if (digits.size() > 1) out.append(".").append(digits, 1);
-        out.append("E").append(std::to_string(exponent));
+        out[len++] = digits[0];
+        if (count > 1) {
+            out[len++] = '.';
+            put(digits + 1, count - 1);
+        }
+        out[len++] = 'E';
+        len = int(std::to_chars(out + len, out + sizeof out, exponent).ptr - out);
     } else if (exponent < 0) {
-        out.append("0.").append(size_t(-exponent - 1), '0').append(digits);
+        put("0.", 2);
+        zeros(-exponent - 1);
+        put(digits, count);
     } else {
-        const size_t intLen = exponent + 1;
-        if (digits.size() <= intLen) {
-            out.append(digits).append(intLen - digits.size(), '0');
+        const int intLen = exponent + 1;
+        if (count <= intLen) {
+            put(digits, count);
+            zeros(intLen - count);
         } else {
-            out.append(digits, 0, intLen).append(".").append(digits, intLen);
+            put(digits, intLen);
+            out[len++] = '.';
+            put(digits + intLen, count - intLen);
         }
     }
-    return QString::fromLatin1((negative ? "-" : "") + out);
+    return QString::fromLatin1(out, len);
 }
 
 std::optional<double> textToFloat(const QString& text)
