@@ -66,6 +66,30 @@ private slots:
         QCOMPARE(w->TotalStrg->viewport()->grab().toImage(), s->TotalStrg->viewport()->grab().toImage());
     }
 
+    // Lines wider than the memo wrap at its width from the first show: no side scroll bar,
+    // and the same pixels as after the memo is laid out again.
+    void wideLinesWrapAtTheFirstShow_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::newRow("set at once") << 50;
+        QTest::newRow("tail first") << 5000;
+    }
+    void wideLinesWrapAtTheFirstShow()
+    {
+        QFETCH(int, lines);
+        QString tape;
+        for (int i = 0; i < lines; ++i)
+            tape += QString("%1.23456789012346E-100 x 9.87654321098765E-50 = 1.21932631137021E-149\r\n").arg(i);
+        Harness other(Harness::Empty);
+        other.writeFile("TotalStr.dat", tape.toUtf8());
+        QPlainTextEdit* memo = other.start()->TotalStrg;
+        QVERIFY(!memo->horizontalScrollBar()->isVisible());
+        const QImage shown = memo->grab().toImage();
+        memo->resize(memo->width() + 7, memo->height());
+        memo->resize(memo->width() - 7, memo->height());
+        QCOMPARE(memo->grab().toImage(), shown);
+    }
+
     void tailComesFirstThenTheRest()
     {
         m->SetTapeText(longTape());
