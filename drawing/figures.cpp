@@ -224,11 +224,13 @@ void TMainCalc1::PlotFigureTangent()
     line(c, cx + 48, 0, cx + 48, 2 * cy);
     for (const figures::ColouredPoint& p : figures::tangentPoints(cx, cy)) c.setPixel(p.at.x(), p.at.y(), p.colour);
     c.font.color = TextColour;
-    text(c, 8, cx + 52, 0, "- 00 ");
-    text(c, 8, cx - 70, 304, "+ 00 ");
+    // The branch through the centre rises to the right: +infinity at the top of the right
+    // guide, -infinity at the foot of the left one.
+    text(c, 8, cx + 52, 0, "+ 00 ");
+    text(c, 8, cx - 70, 304, "- 00 ");
     text(c, 8, cx - 2, cy, "  0 ");
-    text(c, 8, cx + 47, cy, " - Pi / 2");
-    text(c, 8, cx - 88, cy, "  Pi / 2");
+    text(c, 8, cx + 47, cy, "  Pi / 2");
+    text(c, 8, cx - 88, cy, " - Pi / 2");
     text(c, 10, 20, 200, QStringLiteral("  y = sin \u00F8 / cos \u00F8 for - Pi / 2 < \u00F8 < Pi / 2 "));
     c.font.color = figures::TitleColour;
     c.font.size = 10;

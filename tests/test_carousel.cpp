@@ -252,6 +252,45 @@ private slots:
         QVERIFY(s.anyIn(QRect(81, 145, 5, 16), Yellow));  // the angle mark
     }
 
+    // The tangent's labels stand where their values are: its branch through the centre rises
+    // to the right, so "+ 00" tops the right guide, "- 00" is at the foot of the left one, and
+    // Pi / 2 is on the right, - Pi / 2 on the left. Each label's white pixels are those of its
+    // text alone, drawn where it stands.
+    void tangentLabelsStandAtTheirValues_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("top of the right guide") << QPoint(212, 0) << "+ 00 ";
+        QTest::newRow("foot of the left guide") << QPoint(90, 304) << "- 00 ";
+        QTest::newRow("right guide") << QPoint(207, 160) << "  Pi / 2";
+        QTest::newRow("left guide") << QPoint(72, 160) << " - Pi / 2";
+    }
+    void tangentLabelsStandAtTheirValues()
+    {
+        QFETCH(QPoint, at);
+        QFETCH(QString, label);
+        Session s;
+        s.showByArrow(12);
+        QImage alone(320, 320, QImage::Format_RGB32);
+        alone.fill(Qt::black);
+        Canvas c(&alone);
+        c.font.name = "Arial";
+        c.font.bold = true;
+        c.font.size = 8;
+        c.font.color = White;
+        c.brush.style = BrushStyle::Clear;
+        c.textOut(at.x(), at.y(), label);
+        QRect box;
+        for (int y = 0; y < 320; ++y)
+            for (int x = 0; x < 320; ++x)
+                if (c.pixel(x, y) == White) box |= QRect(x, y, 1, 1);
+        QVERIFY(!box.isEmpty());
+        box.adjust(-2, -2, 2, 2);
+        for (int y = std::max(box.top(), 0); y <= std::min(box.bottom(), 319); ++y)
+            for (int x = std::max(box.left(), 0); x <= std::min(box.right(), 319); ++x)
+                QVERIFY2((s.px(x, y) == White) == (c.pixel(x, y) == White), qPrintable(QString("%1,%2").arg(x).arg(y)));
+    }
+
     void hashSwitchesEverySolid_data()
     {
         QTest::addColumn<int>("index");
