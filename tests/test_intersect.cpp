@@ -192,6 +192,16 @@ private slots:
         QTest::newRow("vertical line and an ellipse of no height")
             << line(1, -5, 1, 5) << flat << " " + Tan21 + " Line - Elipse Intersection   ( 1.00 , 0.00 )" << true
             << Marks{{1, 0}};
+        // It is the segment it draws: a line crossing y = 0 beyond its ends misses it.
+        QTest::newRow("sloping line crossing y = 0 beyond an ellipse of no height")
+            << line(9, -6, 14, 4) << flat << " Not Intersection                     " << true << Marks{};
+        QTest::newRow("ellipse of no height and a nearly flat line beyond it")
+            << flat << line(-5, -1, 5, -0.9) << "Not Intersection                     " << true << Marks{};
+        QTest::newRow("vertical line beside an ellipse of no height")
+            << line(5, -5, 5, 5) << flat << " Not Intersection                     " << true << Marks{};
+        QTest::newRow("line through the end of an ellipse of no height")
+            << line(3, -1, 5, 1) << flat << " " + Tan21 + " Line - Elipse Intersection   ( 4.00 , 0.00 )" << true
+            << Marks{{4, 0}};
         QTest::newRow("ellipse of no height, then its own line")
             << ellipse(-6, 0, 6, 0) << xAxis << "Not Intersection                     " << true << Marks{};
 

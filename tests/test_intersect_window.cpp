@@ -115,6 +115,10 @@ private slots:
         QTest::newRow("sloping line and an ellipse of no height")
             << QStringList{"ELLIPSE 120 160 200 160", "LINE 120 170 200 130"} << QPoint(120, 170) << QPoint(200, 160)
             << " Tangent               Line - Elipse Intersection   ( -2.00 , 0.00 )" << true << Points{{140, 160}};
+        // The flat ellipse from -4 to 4 and a line crossing y = 0 at x = 12, beyond its end.
+        QTest::newRow("line crossing y = 0 beyond an ellipse of no height")
+            << QStringList{"ELLIPSE 120 160 200 160", "LINE 250 220 300 120"} << QPoint(250, 220) << QPoint(200, 160)
+            << " Not Intersection                     " << true << Points{};
         QTest::newRow("ellipse of no width")
             << QStringList{"LINE 110 160 210 160", "ELLIPSE 140 130 140 190"} << QPoint(110, 160) << QPoint(140, 130)
             << " Not Intersection                     " << true << Points{};

@@ -90,9 +90,15 @@ std::optional<Meeting> ellipseMeetsLine(const Params& ellipse, const Params& lin
     if (isVertical(line)) load(q, 1, -2 * k, k * k + r2 * (n - h) * (n - h) - r2 * a * a);
     else load(q, r2 + m * m, 2 * m * n - 2 * h * r2 - 2 * k * m, r2 * h * h + n * n - 2 * n * k + k * k - r2 * a * a);
     Meeting met = meetAlong(line, q);
-    // With no height the equation is (m x + n − k)² = 0: a sloping line touches where it
-    // crosses y = k. Taken exactly, so that rounding cannot split or lose the double root.
-    if (r == 0 && !isVertical(line) && m != 0) met = {Meet::Tangent, {(k - n) / m, k}, {}};
+    if (r == 0) {
+        // With no height the ellipse is the segment of y = k from h - a to h + a that it
+        // draws: a line meets it only where it crosses y = k between those ends. The crossing
+        // is taken exactly, so that rounding cannot split or lose the double root.
+        met = {};
+        const bool crosses = isVertical(line) || m != 0;
+        const double x = isVertical(line) ? n : (k - n) / m;
+        if (crosses && std::abs(x - h) <= std::abs(a)) met = {Meet::Tangent, {x, k}, {}};
+    }
     return met;
 }
 

@@ -30,8 +30,8 @@ struct HandOver {
 
 // Reduces a shape of `kind` into its class and parameters; false for the kinds no pair
 // takes (SQUARE, TRIANGLE, HYPER, HYPER1 and anything else), which leave both unchanged.
-// A HEXAGON takes class 8 and keeps the parameters it had. An ellipse of no width or no
-// height comes out with a or q 0, which every routine reports as meeting nothing.
+// A HEXAGON takes class 8 and keeps the parameters it had. An ellipse of no width comes out
+// with a 0 and meets nothing; one of no height (q 0) is met only on the segment it draws.
 bool reduce(const QString& kind, const HandOver& h, const CanvasOrigin& origin, int& shapeClass, Params& p);
 
 struct Point {
