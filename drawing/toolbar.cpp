@@ -292,14 +292,23 @@ void TMainCalc1::EraseSelectedTool()
     SelectTool(0);
 }
 
+// The description runs for the shape selected when the button was pressed, which choosing
+// the pointer tool has just let go.
+static void describeShapeSelectedBefore(TMainCalc1* m, int selected)
+{
+    m->SelectedShape = selected;
+    m->DescribeSelectedShape();
+    m->SelectedShape = 0;
+}
+
 void TMainCalc1::StartSolvMode()
 {
+    const int selected = SelectedShape;
     SelectTool(0);
     BitBtn17->setFontColor(kSolvOnColour);
     BitBtn21->setFontColor(kSolvOnColour);
     SolvShapeCount = ShapeCount;
-    DescribeSelectedShape();
-    SelectedShape = 0;
+    describeShapeSelectedBefore(this, selected);
     IntersectPending = 0;
     RedrawAllShapes();
     TotalStrg2->clear();
@@ -310,12 +319,12 @@ void TMainCalc1::StartSolvMode()
 void TMainCalc1::ToggleDataMode()
 {
     if (SolvModeOn()) return;
+    const int selected = SelectedShape;
     SelectTool(0);
     const bool switchingOn = DataMode != 1;
     BitBtn21->setFontColor(switchingOn ? kSolvOnColour : kCaptionOff);
     DataMode = switchingOn ? 1 : 0;
-    DescribeSelectedShape();
-    SelectedShape = 0;
+    describeShapeSelectedBefore(this, selected);
     RedrawAllShapes();
     if (switchingOn) {
         TotalStrg2->clear();

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "drawing/core/describe.h"
+#include "tests/support/drawing_lists.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -225,20 +226,59 @@ private slots:
         TMainCalc1* m = h.start();
         VclLabel* title = m->EquatLabel;  // the shape editor's title
         m->TotalStrg2->setPlainText("");
-        m->SelectedShape = 2;
+        // The second line of the drawing, record 4: the description reads it from the list.
+        m->DrawingList = testdraw::drawingOf({testdraw::record(1, "[LINE][20][20][40][40][0][0][0][0][0][0][0][0][0][0][W]"),
+                                              testdraw::record(2, "[CIRCLE][0][0][60][60][30][0][0][0][0][0][0][0][0][0][W]"),
+                                              testdraw::record(3, "[SQUARE][0][0][60][60][0][0][0][0][0][0][0][0][0][0][W]"),
+                                              testdraw::record(4, "[LINE][140][150][180][170][0][0][0][0][0][0][0][0][0][0][W]")});
+        m->SelectedShape = 4;
         m->Shape.SelectedShapeKind = "LINE";
-        m->Shape.ShapeX1 = 140, m->Shape.ShapeY1 = 150, m->Shape.ShapeP1 = 180, m->Shape.ShapeP2 = 170;
-        m->Shape.LineOrdinal = 2;
-        m->MeasureShape("LINE");
         m->DescribeSelectedShape();
         QVERIFY(!m->TotalStrg2->isHidden());
         QCOMPARE(m->TotalStrg2->toPlainText(),
-                 firstLine("Line").replace("4", "2") + "\n Line 2   y :=  -0.5 * x    Angle = -26.565   Length = 4.472    ");
+                 firstLine("Line") + "\n Line 2   y :=  -0.5 * x    Angle = -26.565   Length = 4.472    ");
         QCOMPARE(title->text(), QString("General Formula for Line   y = m * x + n   "));
-        m->Shape.SelectedShapeKind.clear();
+        m->SelectedShape = 0;
         m->DescribeSelectedShape();
         QVERIFY(m->TotalStrg2->isHidden());
         QCOMPARE(m->InfoLbl->text(), QString());
+    }
+
+    // "Solv" and "Data" describe the shape selected on the canvas from its own record, though
+    // choosing the pointer tool redraws every record through the slots first.
+    void solvAndDataDescribeTheSelectedShape_data()
+    {
+        QTest::addColumn<QByteArray>("button");
+        QTest::newRow("Solv") << QByteArray("BitBtn17");
+        QTest::newRow("Data, switching on") << QByteArray("BitBtn21");
+        QTest::newRow("Data, switching off") << QByteArray("BitBtn21");
+    }
+    void solvAndDataDescribeTheSelectedShape()
+    {
+        QFETCH(QByteArray, button);
+        const bool dataOff = QByteArray(QTest::currentDataTag()).endsWith("off");
+        Harness h;
+        TMainCalc1* m = h.start();
+        clickTool(m, "BitBtn4");
+        // A circle of radius 5 about the origin, then a line that the redraw parses last.
+        m->DrawingList = testdraw::drawingOf(
+            {testdraw::record(1, "[CIRCLE][110][110][210][210][50][0][0][0][0][0][0][0][0][0][W]"),
+             testdraw::record(2, "[LINE][100][40][220][280][0][0][0][0][0][0][0][0][0][0][W]")});
+        m->ShapeCount = 2;
+        m->RedrawAllShapes();
+        if (dataOff) clickTool(m, "BitBtn21");
+        clickCanvas(m, QPoint(160, 160));
+        QCOMPARE(m->SelectedShape, 1);
+        const QString circle = " Circle  = ( x  -  0.000 ) " + Sq + "  +  ( y  -  0.000 ) " + Sq + "  =  5.000 " + Sq;
+        QCOMPARE(m->InfoLbl->text(), circle);
+        const QString described = m->TotalStrg2->toPlainText();
+        const QByteArray list = m->DrawingList;
+        clickTool(m, button.constData());
+        QCOMPARE(m->InfoLbl->text(), circle);
+        QCOMPARE(m->SelectedShape, 0);
+        QCOMPARE(m->DrawingList, list);
+        // Switched off, the memo keeps the canvas's description and takes the same again.
+        if (dataOff) QCOMPARE(m->TotalStrg2->toPlainText(), described + described);
     }
 };
 

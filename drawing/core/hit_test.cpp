@@ -146,4 +146,18 @@ HitResult hitTest(const QByteArray& list, int px, int py, ShapeSlots& s)
     }
 }
 
+bool readRecord(const QByteArray& list, int n, ShapeSlots& s)
+{
+    int start = 0, length = 0;
+    if (!records::locateRecord(list, n, start, length)) return false;
+    const QByteArray record = list.mid(start, length);
+    QByteArray kind;
+    int pos = 0;
+    records::nextRecordField(record, pos, kind);
+    if (kind == drawinglist::emptyDrawing()) return false;
+    s.SelectedShapeKind = QString::fromLatin1(kind);
+    FieldReader reader(record, pos);
+    return readFields(reader, s.SelectedShapeKind, s);
+}
+
 }  // namespace selection

@@ -57,4 +57,8 @@ struct HitResult {
 // circles passed before the search stopped, from 1.
 HitResult hitTest(const QByteArray& list, int px, int py, ShapeSlots& s);
 
+// Reads record `n` of `list` into the slots as the search reads a record it hits, its kind
+// into s.SelectedShapeKind; false when there is no such record or a field is not a number.
+bool readRecord(const QByteArray& list, int n, ShapeSlots& s);
+
 }  // namespace selection
