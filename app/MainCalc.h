@@ -703,7 +703,7 @@ public:
     void DragSelectedShape(int x, int y); // one drag step while the left button is down
     std::optional<double> FieldToFloat() const;  // Cut.RecordField as a real; nothing when it is no number
     int EndPointFlag = 0;                 // with HandleCode 0: 0 the (x1, y1) end, 1 the (p1, p2) end
-    int DragBoxWidth = 0, DragBoxHeight = 0;  // box extents a midpoint drag keeps
+    long long DragBoxWidth = 0, DragBoxHeight = 0;  // box extents a midpoint drag keeps (wider than a field)
     double SolveX1 = 0, SolveY1 = 0, SolveX2 = 0, SolveY2 = 0, SolveP3 = 0;  // the hit record, pixels
     double SolveRadius = 0;               // half its box width, units
 

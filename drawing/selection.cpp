@@ -43,7 +43,7 @@ void TMainCalc1::HitTestShapes()
         SolveX1 = Shape.ShapeX1, SolveY1 = Shape.ShapeY1;
         SolveX2 = Shape.ShapeP1, SolveY2 = Shape.ShapeP2;
         SolveP3 = Shape.ShapeP3;
-        SolveRadius = std::abs(Shape.ShapeP1 - Shape.ShapeX1) / 20.0;
+        SolveRadius = std::abs(double(Shape.ShapeP1) - Shape.ShapeX1) / 20.0;
         SelectedShape = r.selectedShape;
         ImagesEdit->setText(kind.toLower());
         DescribeSelectedShape();

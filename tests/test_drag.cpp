@@ -152,6 +152,16 @@ private slots:
         QTest::newRow("triangle vertex")
             << QByteArray("[TRIANGLE][160][160][30][30][160][130][186][175][134][175][0][0]") << QPoint(160, 130)
             << QPoint(100, 100) << QByteArray("[TRIANGLE][140][150][30][30][100][100][186][175][134][175][0][0]");
+        // Fields at the ends of the int range move without overflow; what a move carries past
+        // an end stays at the end.
+        QTest::newRow("circle box across the whole range by its midpoint")
+            << QByteArray("[CIRCLE][-2147483548][-2147483548][2147483647][2147483647][2147483597][0][0][0][0][0][0][0]")
+            << QPoint(49, 49) << QPoint(60, 60)
+            << QByteArray("[CIRCLE][-2147483537][-2147483537][2147483647][2147483647][2147483597][0][0][0][0][0][0][0]");
+        QTest::newRow("triangle with far vertices by its centroid")
+            << QByteArray("[TRIANGLE][160][160][30][30][-2147483648][-2147483648][2147483647][2147483647][0][0][0][0]")
+            << QPoint(160, 160) << QPoint(170, 150)
+            << QByteArray("[TRIANGLE][170][150][30][30][-2147483638][-2147483648][2147483647][2147483632][10][-10][0][0]");
     }
     void dragOnTheCanvas()
     {
@@ -171,8 +181,9 @@ private slots:
         records::nextRecordField(cut.RecordText, cut);
         s.SelectedShapeKind = QString::fromLatin1(cut.RecordField);
         QVERIFY(!records::parseShapeRecord(cut, s));
-        const int mx = s.SelectedShapeKind == "LINE" ? s.ShapeX1 + (s.ShapeP1 - s.ShapeX1) / 2 : s.ShapeX1;
-        const int my = s.SelectedShapeKind == "LINE" ? s.ShapeY1 + (s.ShapeP2 - s.ShapeY1) / 2 : s.ShapeY1;
+        const bool box = s.SelectedShapeKind == "LINE" || s.SelectedShapeKind == "CIRCLE";
+        const int mx = box ? int(s.ShapeX1 + ((long long)s.ShapeP1 - s.ShapeX1) / 2) : s.ShapeX1;
+        const int my = box ? int(s.ShapeY1 + ((long long)s.ShapeP2 - s.ShapeY1) / 2) : s.ShapeY1;
         QCOMPARE(m->Picture11->canvas().pixel(mx, my), TColor(1114353));
         QCOMPARE(m->DrawingBackup, QByteArray(1, char(0xFF)));  // still unsaved work
     }

@@ -451,6 +451,61 @@ private slots:
         QCOMPARE(m->DrawingList, list);
     }
 
+    // A hand-made drawing with fields at the ends of the int range: the press that selects the
+    // shape and the right press that opens the editor show the values the fields give, worked
+    // out wide; "OK" then refuses the values as out of range and stores nothing.
+    void fieldsAtTheEndsOfTheRange_data()
+    {
+        QTest::addColumn<QByteArray>("fields");
+        QTest::addColumn<QPoint>("dot");
+        QTest::addColumn<QString>("described");  // the end of the selection's description
+        QTest::addColumn<QStringList>("shown");  // EditX1, EditY1, EditX2, EditY2
+        QTest::newRow("ellipse box to both ends")
+            << QByteArray("[ELLIPSE][100][100][2147483647][-2147483648][0][0][0][0][0][0][0][0]") << QPoint(100, 100)
+            << "Ellipse horizontal radius (h) = 107374177.35   vert radius 107374187.4\n"
+               " Ellipse centre = ( 107374171.35 , 107374193.4 )"
+            << QStringList{"107374171.35", "107374193.4", "107374177.35", "107374187.4"};
+        // Its centre dot is on the canvas at (49, 49).
+        QTest::newRow("circle box across the whole range")
+            << QByteArray("[CIRCLE][-2147483548][-2147483548][2147483647][2147483647][2147483597][0][0][0][0][0][0][0]")
+            << QPoint(49, 49) << "   Radius ( r )  =  c / ( 2 * Pi )  =  214748359.7\n"
+            << QStringList{"-11.05", "11.05", "214748359.7", ""};
+        QTest::newRow("line to the lowest corner")
+            << QByteArray("[LINE][100][100][-2147483648][-2147483648][0][0][0][0][0][0][0][0]") << QPoint(100, 100)
+            << "y :=  -1.000 * x    Angle = -45.000   Length = 303700064.139    "
+            << QStringList{"-6.000", "6.000", "-214748380.8", "214748380.8"};
+        QTest::newRow("triangle with far vertices")
+            << QByteArray("[TRIANGLE][160][160][0][0][-2147483648][-2147483648][2147483647][2147483647][160][130][0][0]")
+            << QPoint(160, 160) << "( -214748380.8 , 214748380.8 )   ( 214748348.7 , -214748348.7 )   ( 0 , 3 )\n"
+            << QStringList{"214748348.7", "-214748348.7", "0.000", "3.000"};
+        QTest::newRow("polygon of the lowest radius and side count")
+            << QByteArray("[HEXAGON][160][160][-2147483648][-2147483648][0][0][0][0][0][0][0][-2147483648]")
+            << QPoint(160, 160) << " selected, a Hexagon     "
+            << QStringList{"0.000", "0.000", "-214748364.8", "-2147483648"};
+    }
+    void fieldsAtTheEndsOfTheRange()
+    {
+        QFETCH(QByteArray, fields);
+        QFETCH(QPoint, dot);
+        Harness h;
+        const QByteArray list = drawing(fields);
+        TMainCalc1* m = board(h, list);
+        openOn(m, dot);
+        QCOMPARE(m->SelectedShape, 2);
+        QVERIFY(m->EditFrame->isVisible());
+        QFETCH(QString, described);
+        const QString memo = m->TotalStrg2->toPlainText();
+        QVERIFY2(memo.endsWith(described), qPrintable(memo));
+        QFETCH(QStringList, shown);
+        const QLineEdit* edits[] = {m->EditX1, m->EditY1, m->EditX2, m->EditY2};
+        for (int i = 0; i < 4; ++i)
+            if (!shown[i].isEmpty()) QCOMPARE(edits[i]->text(), shown[i]);
+        QTest::mouseClick(m->EditOk, Qt::LeftButton);
+        QVERIFY(m->EditFrame->isVisible());
+        QVERIFY2(m->InfoLbl->text().endsWith("' is out of range"), qPrintable(m->InfoLbl->text()));
+        QCOMPARE(m->DrawingList, list);
+    }
+
     void typedTextIsCleanedAsForANewText()
     {
         Harness h;

@@ -30,8 +30,8 @@ QString circleTerms(QString (*mask)(double), double a, double b)
 void describeCircle(const ShapeSlots& s, const CanvasOrigin& o, QString& memo, QString& info)
 {
     const double r = s.ShapeP3 / 10.0, h = s.ShapeQ1 / 10.0;
-    const double a = (s.ShapeX1 + s.ShapeP3) / 10.0 - o.OriginX;
-    const double b = o.OriginY - (s.ShapeY1 + s.ShapeP3) / 10.0;
+    const double a = (double(s.ShapeX1) + s.ShapeP3) / 10 - o.OriginX;
+    const double b = o.OriginY - (double(s.ShapeY1) + s.ShapeP3) / 10;
     const double c = 2 * std::numbers::pi * r, ac = std::numbers::pi * r * r;
     switch (s.ShapeQ2) {
     case 0: {
@@ -168,10 +168,12 @@ ShapeDescription describeSelectedShape(int selectedShape, ShapeSlots& s, Measure
     if (kind == shapekind::Text) {
         memo += " = " + s.ShapeText3 + CrLf + "Font name = " + s.ShapeText4 + CrLf;
     } else if (kind == shapekind::Ellipse) {
-        const double cx = (s.ShapeX1 + (s.ShapeP1 - s.ShapeX1) / 2.0) / 10 - o.OriginX;
-        const double cy = o.OriginY - (s.ShapeY1 + (s.ShapeP2 - s.ShapeY1) / 2.0) / 10;
-        memo += CrLf + " Ellipse horizontal radius (h) = " + T(std::abs(s.ShapeX1 - s.ShapeP1) / 20.0) +
-                "   vert radius " + T(std::abs(s.ShapeY1 - s.ShapeP2) / 20.0) + CrLf + " Ellipse centre = ( " +
+        // In doubles: the fields' sums and distances need not fit a field.
+        const double x1 = s.ShapeX1, y1 = s.ShapeY1, p1 = s.ShapeP1, p2 = s.ShapeP2;
+        const double cx = (x1 + (p1 - x1) / 2) / 10 - o.OriginX;
+        const double cy = o.OriginY - (y1 + (p2 - y1) / 2) / 10;
+        memo += CrLf + " Ellipse horizontal radius (h) = " + T(std::abs(x1 - p1) / 20) + "   vert radius " +
+                T(std::abs(y1 - p2) / 20) + CrLf + " Ellipse centre = ( " +
                 T(cx) + " , " + T(cy) + " )";
     } else if (kind == shapekind::Triangle) {
         auto point = [&](int px, int py) { return "( " + T(o.unitsX(px)) + " , " + T(o.unitsY(py)) + " )"; };
@@ -187,7 +189,7 @@ ShapeDescription describeSelectedShape(int selectedShape, ShapeSlots& s, Measure
     } else if (kind == shapekind::Hexagon) {
         describePolygon(s, memo, info);
     } else if (kind == shapekind::Square) {
-        const double w = std::abs(s.ShapeP1 - s.ShapeX1) / 10.0, t = std::abs(s.ShapeP2 - s.ShapeY1) / 10.0;
+        const double w = std::abs(double(s.ShapeP1) - s.ShapeX1) / 10, t = std::abs(double(s.ShapeP2) - s.ShapeY1) / 10;
         info = " Rectangle ";
         memo += CrLf + "    Perimeter  =  " + F(2 * w + 2 * t) + CrLf + "    Total Area  =  " + F(w * t) + CrLf +
                 "    Vertical height  =  " + F(t) + CrLf + "    Horizontal width  =  " + F(w) + CrLf;

@@ -1,16 +1,25 @@
 #include "drawing/core/drag.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "drawing/core/hit_test.h"
 
 namespace drag {
 using namespace shapekind;
 
+namespace {
+// A moved field, worked out wide: a record read from a file may hold any int, and what a move
+// carries past the ends of the range stays at the end.
+int field(long long v) { return int(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
+}  // namespace
+
 int rotated(int q1, int lastMouseX, int x)
 {
-    int q = q1 + (lastMouseX - x) * 4;
-    if (q < 0) q = 360;
-    else if (q > 360) q = 0;
-    return q;
+    const long long q = q1 + ((long long)lastMouseX - x) * 4;
+    if (q < 0) return 360;
+    if (q > 360) return 0;
+    return int(q);
 }
 
 void moveSlots(ShapeSlots& s, const DragContext& c, int x, int y, int& textAnchorX, int& textAnchorY)
@@ -18,18 +27,18 @@ void moveSlots(ShapeSlots& s, const DragContext& c, int x, int y, int& textAncho
     const QString& k = s.SelectedShapeKind;
     if (k == Triangle) {
         if (c.handleCode == selection::WholeShape) {
-            const int dx = x - s.ShapeX1, dy = y - s.ShapeY1;
+            const long long dx = (long long)x - s.ShapeX1, dy = (long long)y - s.ShapeY1;
             s.ShapeX1 = x, s.ShapeY1 = y;
-            s.ShapeP3 += dx, s.ShapeP4 += dy;
-            s.ShapeP5 += dx, s.ShapeP6 += dy;
-            s.ShapeQ1 += dx, s.ShapeQ2 += dy;
+            for (int* v : {&s.ShapeP3, &s.ShapeP5, &s.ShapeQ1}) *v = field(*v + dx);
+            for (int* v : {&s.ShapeP4, &s.ShapeP6, &s.ShapeQ2}) *v = field(*v + dy);
             return;
         }
         if (c.handleCode == selection::TriangleC) s.ShapeP3 = x, s.ShapeP4 = y;
         else if (c.handleCode == selection::TriangleA) s.ShapeP5 = x, s.ShapeP6 = y;
         else if (c.handleCode == selection::TriangleB) s.ShapeQ1 = x, s.ShapeQ2 = y;
-        s.ShapeX1 = (s.ShapeP3 + s.ShapeP5 + s.ShapeQ1) / 3;
-        s.ShapeY1 = (s.ShapeP4 + s.ShapeP6 + s.ShapeQ2) / 3;
+        // The mean of three fields fits a field again.
+        s.ShapeX1 = int(((long long)s.ShapeP3 + s.ShapeP5 + s.ShapeQ1) / 3);
+        s.ShapeY1 = int(((long long)s.ShapeP4 + s.ShapeP6 + s.ShapeQ2) / 3);
         return;
     }
     if (k == Hexagon && c.rotateMode) {
@@ -42,9 +51,9 @@ void moveSlots(ShapeSlots& s, const DragContext& c, int x, int y, int& textAncho
     }
     if (k == Line || k == Square || k == Ellipse || k == Circle) {
         if (c.handleCode == selection::WholeShape) {
-            const int w = c.dragBoxWidth / 2, h = c.dragBoxHeight / 2;
-            s.ShapeX1 = x - w, s.ShapeY1 = y - h;
-            s.ShapeP1 = x + w, s.ShapeP2 = y + h;
+            const long long w = c.dragBoxWidth / 2, h = c.dragBoxHeight / 2;
+            s.ShapeX1 = field(x - w), s.ShapeY1 = field(y - h);
+            s.ShapeP1 = field(x + w), s.ShapeP2 = field(y + h);
         } else if (c.handleCode == selection::EndHandle) {
             if (c.endPointFlag == 0) s.ShapeX1 = x, s.ShapeY1 = y;
             else s.ShapeP1 = x, s.ShapeP2 = y;

@@ -12,8 +12,8 @@ namespace drag {
 struct DragContext {
     int handleCode = 0;     // the handle the press hit (selection::HandleCodes)
     int endPointFlag = 0;   // with an end handle: 0 (x1, y1), 1 (p1, p2)
-    int dragBoxWidth = 0;   // p1 - x1 and p2 - y1 of a box taken by its midpoint
-    int dragBoxHeight = 0;
+    long long dragBoxWidth = 0;   // p1 - x1 and p2 - y1 of a box taken by its midpoint
+    long long dragBoxHeight = 0;
     bool rotateMode = false;
     int lastMouseX = 0;     // x of the press or of the previous step
 };

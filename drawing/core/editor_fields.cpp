@@ -1,5 +1,6 @@
 #include "drawing/core/editor_fields.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -118,8 +119,9 @@ Layout layoutFor(const QString& kind, const ShapeSlots& s, const Measurements& m
     v["EditX1"] = s.ShapeText1;
     v["EditY1"] = s.ShapeText2;
     // The centre of the box, by real division.
-    const double cxu = o.unitsX(s.ShapeX1 + (s.ShapeP1 - s.ShapeX1) / 2.0);
-    const double cyu = o.unitsY(s.ShapeY1 + (s.ShapeP2 - s.ShapeY1) / 2.0);
+    const double x1 = s.ShapeX1, y1 = s.ShapeY1, p1 = s.ShapeP1, p2 = s.ShapeP2;  // sums need not fit a field
+    const double cxu = o.unitsX(x1 + (p1 - x1) / 2);
+    const double cyu = o.unitsY(y1 + (p2 - y1) / 2);
 
     if (kind == Line) {
         v["EditX2"] = s.ShapeText3, v["EditY2"] = s.ShapeText4;
@@ -130,7 +132,7 @@ Layout layoutFor(const QString& kind, const ShapeSlots& s, const Measurements& m
         v["EditG"] = geometry::formatWithMask("###.##", area);
     } else if (kind == Ellipse) {
         out.title = conicTitle(kind);
-        const double h = std::abs(s.ShapeX1 - s.ShapeP1) / 20.0, p = std::abs(s.ShapeY1 - s.ShapeP2) / 20.0;
+        const double h = std::abs(x1 - p1) / 20, p = std::abs(y1 - p2) / 20;
         v["EditX1"] = plain(cxu), v["EditY1"] = plain(cyu);
         v["EditX2"] = plain(h), v["EditY2"] = plain(p);
         v["EditG"] = plain(std::numbers::pi * h * p);
@@ -172,18 +174,24 @@ Layout layoutFor(const QString& kind, const ShapeSlots& s, const Measurements& m
 std::vector<GuideOp> guidesFor(const QString& kind, const ShapeSlots& s)
 {
     std::vector<GuideOp> g;
-    auto line = [&](TColor c, int w, int x1, int y1, int x2, int y2) { g.push_back({GuideOp::Line, c, w, x1, y1, x2, y2, {}}); };
-    auto letter = [&](const char* t, int x, int y) { g.push_back({GuideOp::Letter, 0, 0, x, y, 0, 0, t}); };
+    // Worked out wide, as a record's box may reach the ends of the int range, and placed within
+    // a band around the canvas: every guide line is level or upright, so its pixels stay the same.
+    using Wide = long long;
+    const auto band = [](Wide v) { return int(std::clamp<Wide>(v, -32767, 32767)); };
+    auto line = [&](TColor c, int w, Wide x1, Wide y1, Wide x2, Wide y2) {
+        g.push_back({GuideOp::Line, c, w, band(x1), band(y1), band(x2), band(y2), {}});
+    };
+    auto letter = [&](const char* t, Wide x, Wide y) { g.push_back({GuideOp::Letter, 0, 0, band(x), band(y), 0, 0, t}); };
     if (kind == Triangle) {
-        letter("c", s.ShapeP3 - 4, s.ShapeP4 - 19);
-        letter("a", s.ShapeP5, s.ShapeP6 + 1);
-        letter("b", s.ShapeQ1 - 8, s.ShapeQ2 + 2);
+        letter("c", Wide(s.ShapeP3) - 4, Wide(s.ShapeP4) - 19);
+        letter("a", s.ShapeP5, Wide(s.ShapeP6) + 1);
+        letter("b", Wide(s.ShapeQ1) - 8, Wide(s.ShapeQ2) + 2);
         return g;
     }
     if (kind != Ellipse && kind != Circle) return g;
-    const int x1 = s.ShapeX1, y1 = s.ShapeY1, p1 = s.ShapeP1, p2 = s.ShapeP2;
-    const int cx = x1 + (p1 - x1) / 2, cy = y1 + (p2 - y1) / 2;
-    const int qx = (x1 - p1) / 4, qy = (y1 - p2) / 4;
+    const Wide x1 = s.ShapeX1, y1 = s.ShapeY1, p1 = s.ShapeP1, p2 = s.ShapeP2;
+    const Wide cx = x1 + (p1 - x1) / 2, cy = y1 + (p2 - y1) / 2;
+    const Wide qx = (x1 - p1) / 4, qy = (y1 - p2) / 4;
     constexpr TColor axisPen = 12632319, sizePen = 16761024;
     constexpr int axis = 160;
     line(axisPen, 2, cx, cy, axis, cy);

@@ -136,8 +136,8 @@ HitResult hitTest(const QByteArray& list, int px, int py, ShapeSlots& s)
             const QString& k = s.SelectedShapeKind;
             out.boxMidpoint = h.code == WholeShape && (k == Line || k == Square || k == Ellipse || k == Circle);
             if (out.boxMidpoint) {
-                out.dragBoxWidth = s.ShapeP1 - s.ShapeX1;
-                out.dragBoxHeight = s.ShapeP2 - s.ShapeY1;
+                out.dragBoxWidth = (long long)s.ShapeP1 - s.ShapeX1;
+                out.dragBoxHeight = (long long)s.ShapeP2 - s.ShapeY1;
             }
             return out;
         }

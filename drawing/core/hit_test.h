@@ -47,7 +47,7 @@ struct HitResult {
     int examined = 0;           // records whose fields were read (each empties the prompt memo)
     Handle handle{0, 0, 0, 0};  // the handle hit
     bool boxMidpoint = false;   // the midpoint of a LINE, SQUARE, ELLIPSE or CIRCLE: the drag keeps the box
-    int dragBoxWidth = 0, dragBoxHeight = 0;
+    long long dragBoxWidth = 0, dragBoxHeight = 0;  // p1 - x1 and p2 - y1, which an int may not hold
     std::optional<QString> error;  // a field that is not a number ended the search
 };
 

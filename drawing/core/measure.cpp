@@ -98,8 +98,9 @@ std::optional<QString> measureShape(const QString& kind, ShapeSlots& s, Measurem
                s.ShapeText9;
     }
     if (kind == shapekind::Ellipse) {
-        s.ShapeP3 = std::abs((s.ShapeX1 - s.ShapeP1) / 2);
-        s.ShapeP4 = std::abs((s.ShapeY1 - s.ShapeP2) / 2);
+        // Half of any two fields' distance fits a field again.
+        s.ShapeP3 = int(std::llabs(((long long)s.ShapeX1 - s.ShapeP1) / 2));
+        s.ShapeP4 = int(std::llabs(((long long)s.ShapeY1 - s.ShapeP2) / 2));
         return "Ellipse  ( x -a ) " + Sq + " / h " + Sq + " + ( y - b ) " + Sq + " / p " + Sq + " - 1  = 0 ";
     }
     if (kind == shapekind::Circle) {
