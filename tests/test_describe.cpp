@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <climits>
 
 #include "drawing/core/describe.h"
 #include "tests/support/drawing_lists.h"
@@ -242,6 +243,51 @@ private slots:
         m->DescribeSelectedShape();
         QVERIFY(m->TotalStrg2->isHidden());
         QCOMPARE(m->InfoLbl->text(), QString());
+    }
+
+    // Selecting a TEXT record of 300,000 characters without a space costs the window no more
+    // than the same length in words: the memo shows the text's start, the record keeps it whole.
+    void aLongTextIsDescribedAsFastAsWords()
+    {
+        Harness h;
+        TMainCalc1* m = h.start();
+        m->show();
+        clickTool(m, "BitBtn4");
+        constexpr int length = 300000;
+        const QByteArray solid(length, 'x');
+        QByteArray words;
+        while (words.size() < length) words += "word ";
+        words.truncate(length);
+        const auto text = [](int n, int y, const QByteArray& t) {
+            return testdraw::record(n, "[TEXT][40][" + QByteArray::number(y) + "][" + t +
+                                           "][Arial][8][Normal][0][0][0][0][0][0][255][9153434][W]");
+        };
+        m->DrawingList = testdraw::drawingOf({text(1, 60, solid), text(2, 200, words)});
+        m->ShapeCount = 2;
+        m->RedrawAllShapes();
+        const QByteArray list = m->DrawingList;
+        // The whole press, and the memo laid out and painted as it shows.
+        const auto select = [&](QPoint dot) {
+            QElapsedTimer t;
+            t.start();
+            clickCanvas(m, dot);
+            m->TotalStrg2->repaint();
+            QCoreApplication::processEvents();
+            return t.nsecsElapsed();
+        };
+        qint64 solidBest = LLONG_MAX, wordsBest = LLONG_MAX;
+        for (int i = 0; i < 3; ++i) {
+            solidBest = std::min(solidBest, select({40, 60}));
+            QCOMPARE(m->SelectedShape, 1);
+            wordsBest = std::min(wordsBest, select({40, 200}));
+            QCOMPARE(m->SelectedShape, 2);
+        }
+        QVERIFY2(solidBest < 3 * wordsBest, qPrintable(QString("without spaces %1 ms, in words %2 ms")
+                                                           .arg(solidBest / 1e6).arg(wordsBest / 1e6)));
+        clickCanvas(m, {40, 60});
+        QCOMPARE(m->TotalStrg2->toPlainText(),
+                 " Drawing number 1 selected, a Text      = " + QString(1000, 'x') + " ...\nFont name = Arial\n");
+        QCOMPARE(m->DrawingList, list);
     }
 
     // "Solv" and "Data" describe the shape selected on the canvas from its own record, though

@@ -11,6 +11,13 @@ const QString CrLf = QStringLiteral("\r\n");
 
 QString T(double v) { return floatToText(v); }
 
+// A text field as the memo shows it: a label whole, a longer text (a hand-made file may hold
+// any length) cut after its first thousand characters, as laying out hundreds of thousands
+// of them, without a space to wrap at, would hold the window for many seconds. The record
+// keeps all of it.
+constexpr int ShownTextLength = 1000;
+QString shownText(const QString& t) { return t.size() <= ShownTextLength ? t : t.left(ShownTextLength) + " ..."; }
+
 struct NamedKind {
     const char* kind;
     const char* name;
@@ -166,7 +173,7 @@ ShapeDescription describeSelectedShape(int selectedShape, ShapeSlots& s, Measure
     memo = " Drawing number " + QString::number(selectedShape) + " selected, a " + shapeName(kind) + "     ";
 
     if (kind == shapekind::Text) {
-        memo += " = " + s.ShapeText3 + CrLf + "Font name = " + s.ShapeText4 + CrLf;
+        memo += " = " + shownText(s.ShapeText3) + CrLf + "Font name = " + shownText(s.ShapeText4) + CrLf;
     } else if (kind == shapekind::Ellipse) {
         // In doubles: the fields' sums and distances need not fit a field.
         const double x1 = s.ShapeX1, y1 = s.ShapeY1, p1 = s.ShapeP1, p2 = s.ShapeP2;
