@@ -278,9 +278,12 @@ void TMainCalc1::SaveTextFile1Click()
     if (!confirmReplace(platform, this, name)) return;
     LastTextFile = name;
     textfile::Encoding written = TextFileEncoding;
-    if (!writeWholeFile(LastTextFile, textfile::encode(EditorText(), TextFileEncoding, &written))) {
+    QString error;
+    if (!writeWholeFile(LastTextFile, textfile::encode(EditorText(), TextFileEncoding, &written), &error)) {
+        // The message line lies under the editor: the box in front of it says what failed.
         InfoLbl->setText("*** Text file not saved - " + LastTextFile + " ***");
         ErrorBeep();
+        platform.errorBox(error);
         return;
     }
     TextFileEncoding = written;

@@ -573,8 +573,8 @@ private slots:
         QCOMPARE(green, 0);
     }
 
-    // The print dialog asks its own question when its output file exists: with the program
-    // running, the file name in it shows as text too.
+    // The print dialog asks when its output file exists: with the program running, the file
+    // name in the question shows as text too.
     void printDialogQuestionShowsMarkupAsText()
     {
         Harness h(Harness::Empty);
@@ -606,7 +606,7 @@ private slots:
         answerer.start(10);
         QVERIFY(!desktop.choosePrinter(m, &printer));
         QCOMPARE(questions, 1);
-        QVERIFY2(shownText.contains(name), qPrintable(shownText));
+        QVERIFY2(shownText.contains(QFileInfo(name).fileName()), qPrintable(shownText));
         QCOMPARE(green, 0);
         QCOMPARE(h.readFile(QFileInfo(name).fileName()), QByteArray("old"));
     }

@@ -3,6 +3,8 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <sys/stat.h>
 
 #include "platform/widgets.h"
 #include "tests/support/harness.h"
@@ -310,30 +312,45 @@ private slots:
     }
 
     // Every failure says so with the error beep and leaves the editor's text and the files alone.
+    // A failed save is also told in a box in front of the editor, which covers the message line.
     void failuresAreToldAndLoseNothing_data()
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("message");
-        QTest::newRow("load, no such file") << "LoadTextFile1" << "missing.txt" << "*** Invalid file name error ***%1";
-        QTest::newRow("load, a folder") << "LoadTextFile1" << "folder" << "*** Invalid file name error ***%1";
-        QTest::newRow("save over a folder") << "SaveTextFile1" << "folder.txt" << "*** Text file not saved - %1 ***";
-        QTest::newRow("save into no folder") << "SaveTextFile1" << "nowhere/a.txt" << "*** Text file not saved - %1 ***";
+        QTest::addColumn<QString>("box");
+        const QString notRegular = "Cannot create file \"%1\". It is not a regular file.";
+        QTest::newRow("load, no such file") << "LoadTextFile1" << "missing.txt" << "*** Invalid file name error ***%1"
+                                            << QString();
+        QTest::newRow("load, a folder") << "LoadTextFile1" << "folder" << "*** Invalid file name error ***%1"
+                                        << QString();
+        QTest::newRow("save over a folder") << "SaveTextFile1" << "folder.txt" << "*** Text file not saved - %1 ***"
+                                            << notRegular;
+        QTest::newRow("save to a FIFO") << "SaveTextFile1" << "fifo.txt" << "*** Text file not saved - %1 ***"
+                                        << notRegular;
+        QTest::newRow("save into no folder") << "SaveTextFile1" << "nowhere/a.txt" << "*** Text file not saved - %1 ***"
+                                             << "Cannot create file \"%1\".";
     }
     void failuresAreToldAndLoseNothing()
     {
         QFETCH(QString, item);
         QFETCH(QString, answer);
         QFETCH(QString, message);
+        QFETCH(QString, box);
         Editor e;
         QDir(e.h.folder()).mkdir("folder");
         QDir(e.h.folder()).mkdir("folder.txt");
+        QCOMPARE(::mkfifo(QFile::encodeName(e.path("fifo.txt")).constData(), 0600), 0);
         e.choose("TextEditor2");
         e.typeAtEnd("keep me");
         e.h.platform.fileAnswers << e.path(answer);
         e.m->menuItem(item.toLatin1().constData())->trigger();
         QCOMPARE(e.m->InfoLbl->text(), message.arg(e.path(answer)));
         QCOMPARE(e.h.platform.count("beep"), 1);
+        const QStringList boxes = e.h.platform.log.filter(QRegularExpression("^error:"));
+        QCOMPARE(boxes.size(), box.isEmpty() ? 0 : 1);
+        if (!box.isEmpty()) QVERIFY2(boxes.first().startsWith("error:" + box.arg(e.path(answer))), qPrintable(boxes.first()));
+        QVERIFY(!QFileInfo(e.path("fifo.txt")).isFile());
         QCOMPARE(e.text(), QString("keep me"));
         QVERIFY(QFileInfo(e.path("folder.txt")).isDir());
         QCOMPARE(QDir(e.h.folder()).entryList({"folder.txt*"}, QDir::AllEntries | QDir::Hidden), QStringList({"folder.txt"}));
