@@ -655,7 +655,11 @@ private slots:
             QVERIFY(m->InfoLbl->text().contains("not saved"));
         } else if (writer == "settings" || writer == "tape") {
             m->SaveSettings();
-            QCOMPARE(h.platform.count("message:The settings could not be saved"), 1);
+            // Each names only the file that failed.
+            const QString failed = writer == "tape" ? "message:The tape could not be saved: "
+                                                    : "message:The settings could not be saved: ";
+            QCOMPARE(h.platform.log.filter("could not be saved"), QStringList(failed + "Cannot create file \"" +
+                                                                             target + "\". It is not a regular file."));
         } else if (writer == "txt") {
             m->Storetext->setPlainText("5 + 3 = 8");
             h.platform.fileAnswers << target;
