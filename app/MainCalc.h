@@ -23,6 +23,7 @@
 #include "app/core/calc_engine.h"
 #include "app/core/orbit_math.h"
 #include "app/core/settings_codec.h"
+#include "app/core/textfile.h"
 #include "drawing/core/measure.h"
 #include "drawing/core/render_math.h"
 #include "drawing/core/quadratic.h"
@@ -839,6 +840,7 @@ public:
     void SetMenusEnabled(const QStringList& names, bool enabled);
     QString LastTextFile;
     int EditorExportWasEnabled = 0;
+    textfile::Encoding TextFileEncoding = textfile::Encoding::Undecided;  // of the text Storetext holds
     VclPanel* TextEditPanel = nullptr;
     QPlainTextEdit* Storetext = nullptr;
     VclPanel* FontPanel = nullptr;

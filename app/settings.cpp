@@ -109,9 +109,10 @@ void TMainCalc1::SaveSettings()
     v.soundEnabled = SndCheckBox0->isChecked();
     v.soundOnAllErrors = SndCheckBox1->isChecked();
 
-    QString error;
-    bool ok = TapeFileKept || writeWholeFile(tapePath(*this), encodeTape(TapeText()), &error);
-    if (!SettingsFileKept && !writeWholeFile(settingsPath(*this), encodeSettings(v), ok ? &error : nullptr)) ok = false;
+    QString tapeError, settingsError;
+    const bool tapeSaved = TapeFileKept || writeWholeFile(tapePath(*this), encodeTape(TapeText()), &tapeError);
+    const bool settingsSaved =
+        SettingsFileKept || writeWholeFile(settingsPath(*this), encodeSettings(v), &settingsError);
     if ((TapeFileKept || SettingsFileKept) && !KeptFilesTold) {
         KeptFilesTold = true;
         QStringList kept;
@@ -120,7 +121,11 @@ void TMainCalc1::SaveSettings()
         platform.showMessage("Not saved: the file could not be read at start-up and was kept as it was: " +
                              kept.join(", "));
     }
-    if (ok || SettingsSaveReported) return;
+    if ((tapeSaved && settingsSaved) || SettingsSaveReported) return;
     SettingsSaveReported = true;
-    platform.showMessage("The settings could not be saved: " + error);
+    // Each file that failed is named for what it is: the tape alone is not the settings.
+    QStringList failed;
+    if (!settingsSaved) failed << "The settings could not be saved: " + settingsError;
+    if (!tapeSaved) failed << "The tape could not be saved: " + tapeError;
+    platform.showMessage(failed.join("\n"));
 }

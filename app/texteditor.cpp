@@ -164,6 +164,13 @@ void closeEditor(TMainCalc1& m, bool restoreExport)
     m.SetMenusEnabled({"LoadTextFile1", "SaveTextFile1"}, false);
     m.SetMenusEnabled(FreedByEveryClose, true);
 }
+
+// A text the program puts in (or an emptied editor) comes from no file: no encoding is kept.
+void putEditorText(TMainCalc1& m, const QString& text)
+{
+    m.Storetext->setPlainText(text);
+    m.TextFileEncoding = textfile::Encoding::Undecided;
+}
 }  // namespace
 
 void TMainCalc1::TextEditor2Click()
@@ -184,14 +191,14 @@ void TMainCalc1::ViewEditor1Click()
     if (TextEditPanel->isVisible()) {
         closeEditor(*this, true);
         SetMenusEnabled({"TextEditor2", "CalcMode1"}, true);
-        Storetext->clear();
+        putEditorText(*this, QString());
         return;
     }
     openEditor(*this, false);
     SetMenusEnabled(LockedByEveryView + QStringList{"TextEditor2", "CalcMode1", "File1"}, false);
     SetMenusEnabled({"TextEditor1"}, true);
     // A copy: what is edited here never goes back to the tape.
-    Storetext->setPlainText(TotalStrg->toPlainText());
+    putEditorText(*this, TotalStrg->toPlainText());
     Storetext->setFocus();
 }
 
@@ -199,7 +206,7 @@ void TMainCalc1::CheckFile1Click()
 {
     if (TextEditPanel->isVisible()) {
         closeEditor(*this, false);
-        Storetext->clear();
+        putEditorText(*this, QString());
         return;
     }
     for (QWidget* panel : {static_cast<QWidget*>(SoundPanel), static_cast<QWidget*>(ScreenPanel2),
@@ -210,7 +217,7 @@ void TMainCalc1::CheckFile1Click()
     SetMenusEnabled(LockedByEveryView, false);
     SetMenusEnabled({"File1", "TextEditor1"}, true);
     // A copy of the list as raw text; the editor never writes it back.
-    Storetext->setPlainText(textfile::fromRawBytes(DrawingList));
+    putEditorText(*this, textfile::fromRawBytes(DrawingList));
     Storetext->setFocus();
 }
 
@@ -218,7 +225,7 @@ void TMainCalc1::EditorCloseButt1Click()
 {
     closeEditor(*this, true);
     // The calculations view locked the item "Text Editor": its copy of the tape goes.
-    if (!menuItem("TextEditor2")->isEnabled()) Storetext->clear();
+    if (!menuItem("TextEditor2")->isEnabled()) putEditorText(*this, QString());
     SetMenusEnabled({"ViewEditor1", "TextEditor2", "CalcMode1"}, true);
     ReadOut->setFocus();
 }
@@ -256,6 +263,7 @@ void TMainCalc1::LoadTextFile1Click()
         return;
     }
     Storetext->setPlainText(textfile::decode(bytes));
+    TextFileEncoding = textfile::encodingOf(bytes);
     menuItem("SaveTextFile1")->setEnabled(true);
 }
 
@@ -269,10 +277,16 @@ void TMainCalc1::SaveTextFile1Click()
     const QString name = textfile::saveName(chosen, filterIndex);
     if (!confirmReplace(platform, this, name)) return;
     LastTextFile = name;
-    if (!writeWholeFile(LastTextFile, textfile::encode(EditorText()))) {
+    textfile::Encoding written = TextFileEncoding;
+    QString error;
+    if (!writeWholeFile(LastTextFile, textfile::encode(EditorText(), TextFileEncoding, &written), &error)) {
+        // The message line lies under the editor: the box in front of it says what failed.
         InfoLbl->setText("*** Text file not saved - " + LastTextFile + " ***");
         ErrorBeep();
+        platform.errorBox(error);
+        return;
     }
+    TextFileEncoding = written;
 }
 
 void TMainCalc1::StoretextKeyUp()

@@ -42,6 +42,13 @@ bool mayWriteTo(const QString& path)
     return ::stat(name.constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool checkWriteTarget(const QString& path, QString* error)
+{
+    if (mayWriteTo(path)) return true;
+    report(error, "Cannot create file \"" + path + "\". It is not a regular file.");
+    return false;
+}
+
 namespace {
 // Opens a regular file for reading without waiting, so a FIFO put in the file's place cannot
 // hang the reader; the checks are made on what was actually opened. False when refused.
@@ -140,11 +147,7 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error
 {
     // The rename below would put a regular file in place of a FIFO or a device, or of what a
     // link leads to: such a name is refused before and once more just before the rename.
-    const auto refused = [&] {
-        report(error, "Cannot create file \"" + path + "\". It is not a regular file.");
-        return false;
-    };
-    if (!mayWriteTo(path)) return refused();
+    if (!checkWriteTarget(path, error)) return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         report(error, "Cannot create file \"" + path + "\". " + file.errorString());
@@ -159,9 +162,9 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error
         file.cancelWriting();
         return false;
     }
-    if (!mayWriteTo(path)) {
+    if (!checkWriteTarget(path, error)) {
         file.cancelWriting();
-        return refused();
+        return false;
     }
     if (!file.commit()) {
         report(error, "Cannot write file \"" + path + "\". " + file.errorString());

@@ -14,6 +14,8 @@ bool nameExists(const QString& path);
 // Whether a save may go to the name: one that nothing goes by yet, or a regular file (also
 // behind links). Never a FIFO, a device, a folder or a link that leads nowhere.
 bool mayWriteTo(const QString& path);
+// mayWriteTo, with the message every save gives for a name it refuses in `error`.
+bool checkWriteTarget(const QString& path, QString* error);
 
 // Reads a regular file of at most maxBytes whole. False, with the reason in `error`, for a
 // missing or unreadable file, anything that is not a regular file, and a file too large.

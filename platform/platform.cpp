@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 
 #include "platform/filestore.h"
+#include "platform/printdialog.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeDatabase>
-#include <QPrintDialog>
 #include <QProcess>
 #include <QSoundEffect>
 #include <QStandardPaths>
@@ -127,25 +127,41 @@ bool QtPlatform::shellOpen(const QString& target, bool reportFailure)
     return true;
 }
 
+namespace {
+// A box stands in front of the window the user works in (a dialog of its own, or a window of
+// the program's), and closing it never ends the program: with the main window hidden behind
+// the print window, a box of no window would count as the last window closed.
+void frontBox(QMessageBox& box, QWidget* parent)
+{
+    QWidget* owner = parent ? parent : QApplication::activeModalWidget();
+    if (!owner) owner = QApplication::activeWindow();
+    if (owner) box.setParent(owner->window(), box.windowFlags());
+    box.setAttribute(Qt::WA_QuitOnClose, false);
+    box.setTextFormat(Qt::PlainText);
+}
+}  // namespace
+
 void QtPlatform::showMessage(const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
+    frontBox(box, nullptr);
     box.exec();
 }
 
-void QtPlatform::errorBox(const QString& text)
+std::unique_ptr<QMessageBox> makeErrorBox(const QString& text, QWidget* parent)
 {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, QApplication::applicationName(), text,
+                                             QMessageBox::Ok);
+    frontBox(*box, parent);
+    return box;
 }
+
+void QtPlatform::errorBox(const QString& text) { makeErrorBox(text)->exec(); }
 
 bool QtPlatform::askYesNo(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), text, QMessageBox::Yes | QMessageBox::No,
-                    parent);
-    box.setTextFormat(Qt::PlainText);
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), text, QMessageBox::Yes | QMessageBox::No);
+    frontBox(box, parent);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
@@ -244,7 +260,7 @@ std::optional<QFont> QtPlatform::chooseFont(QWidget* parent, const QFont& initia
 
 bool QtPlatform::choosePrinter(QWidget* parent, QPrinter* printer)
 {
-    QPrintDialog dialog(printer, parent);
+    CheckedPrintDialog dialog(*this, printer, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -4,10 +4,12 @@
 #include <QStringList>
 #include <QUrl>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "platform/colors.h"
 
+class QMessageBox;
 class QWidget;
 class QPrinter;
 
@@ -87,6 +89,10 @@ private:
 QStringList qtNameFilters(const QString& vclFilter);
 int filterIndexOf(const QString& vclFilter, const QString& selected);
 QString filterSuffix(const QString& vclFilter, int index);
+
+// The box errorBox runs: in front of `parent`, or of the window the user works in, and never
+// ending the program when it closes.
+std::unique_ptr<QMessageBox> makeErrorBox(const QString& text, QWidget* parent = nullptr);
 
 // Asked before a save replaces a file: true when nothing is there to replace, when what is
 // there is no regular file (the writer refuses it), or when the user answers "Yes".

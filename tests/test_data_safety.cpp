@@ -573,8 +573,8 @@ private slots:
         QCOMPARE(green, 0);
     }
 
-    // The print dialog asks its own question when its output file exists: with the program
-    // running, the file name in it shows as text too.
+    // The print dialog asks when its output file exists: with the program running, the file
+    // name in the question shows as text too.
     void printDialogQuestionShowsMarkupAsText()
     {
         Harness h(Harness::Empty);
@@ -606,7 +606,7 @@ private slots:
         answerer.start(10);
         QVERIFY(!desktop.choosePrinter(m, &printer));
         QCOMPARE(questions, 1);
-        QVERIFY2(shownText.contains(name), qPrintable(shownText));
+        QVERIFY2(shownText.contains(QFileInfo(name).fileName()), qPrintable(shownText));
         QCOMPARE(green, 0);
         QCOMPARE(h.readFile(QFileInfo(name).fileName()), QByteArray("old"));
     }
@@ -655,7 +655,11 @@ private slots:
             QVERIFY(m->InfoLbl->text().contains("not saved"));
         } else if (writer == "settings" || writer == "tape") {
             m->SaveSettings();
-            QCOMPARE(h.platform.count("message:The settings could not be saved"), 1);
+            // Each names only the file that failed.
+            const QString failed = writer == "tape" ? "message:The tape could not be saved: "
+                                                    : "message:The settings could not be saved: ";
+            QCOMPARE(h.platform.log.filter("could not be saved"), QStringList(failed + "Cannot create file \"" +
+                                                                             target + "\". It is not a regular file."));
         } else if (writer == "txt") {
             m->Storetext->setPlainText("5 + 3 = 8");
             h.platform.fileAnswers << target;

@@ -335,22 +335,39 @@ private slots:
         QCOMPARE(settingsLine(h, 1), QString("7"));
     }
 
+    // A file that cannot be written is told once, named for what it is, and the exit goes on;
+    // the other file is written.
+    void aFailedSaveIsToldOnceAndTheExitGoesOn_data()
+    {
+        QTest::addColumn<QStringList>("blocked");  // files with a folder where they should go
+        QTest::newRow("settings") << QStringList{"Ostrel.ini"};
+        QTest::newRow("tape") << QStringList{"TotalStr.dat"};
+        QTest::newRow("both") << QStringList{"Ostrel.ini", "TotalStr.dat"};
+    }
     void aFailedSaveIsToldOnceAndTheExitGoesOn()
     {
+        QFETCH(QStringList, blocked);
         Harness h;
         TMainCalc1* m = h.start();
-        QDir(h.folder()).mkdir("Ostrel.ini");  // a folder where the file should go
-        h.writeFile("TotalStr.dat", "old tape\r\n");
+        for (const QString& name : blocked) QDir(h.folder()).mkdir(name);
+        if (!blocked.contains("TotalStr.dat")) h.writeFile("TotalStr.dat", "old tape\r\n");
         m->TotalStrg->setPlainText("new tape\r\n");
+        m->ReadOut->setText("42");
         {
             Answerer a(h, {"ExitCalcButt"});
             m->ExitProgram1Click();
         }
         m->FormDestroy();
         QVERIFY(!m->isVisible());
-        QCOMPARE(h.platform.messages().size(), 1);
-        QVERIFY(h.platform.messages().first().contains("Ostrel.ini"));
-        QCOMPARE(h.readFile("TotalStr.dat"), QByteArray("new tape\r\n"));
+        QStringList told;
+        const auto refused = [&](const QString& name) {
+            return "Cannot create file \"" + h.folder() + name + "\". It is not a regular file.";
+        };
+        if (blocked.contains("Ostrel.ini")) told << "The settings could not be saved: " + refused("Ostrel.ini");
+        if (blocked.contains("TotalStr.dat")) told << "The tape could not be saved: " + refused("TotalStr.dat");
+        QCOMPARE(h.platform.messages(), QStringList(told.join("\n")));
+        if (!blocked.contains("TotalStr.dat")) QCOMPARE(h.readFile("TotalStr.dat"), QByteArray("new tape\r\n"));
+        if (!blocked.contains("Ostrel.ini")) QCOMPARE(settingsLine(h, 1), QString("42"));
         QCOMPARE(h.platform.count("error:"), 0);
     }
 

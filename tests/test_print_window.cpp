@@ -1,9 +1,24 @@
 #include <QtTest>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <atomic>
+#include <condition_variable>
+#include <cstdio>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <thread>
+#include <unistd.h>
 
+#include "platform/filestore.h"
 #include "platform/imagebox.h"
 #include "platform/widgets.h"
 #include "printing/CalcPrinter.h"
@@ -88,6 +103,121 @@ QList<QPair<int, int>> inkBands(const QImage& img)
         else if (ink) bands.last().second = y;
     }
     return bands;
+}
+
+// The user at the desktop's own print dialog and boxes. Every box's text is noted and the box
+// answered from `answers` (true: its accepting button; none left: true); each time the print
+// dialog shows, the next of `names` goes into its file field ("" keeps the field) and Print is
+// pressed; with no name left the dialog is cancelled. Clicks come from a fresh event, as a timer
+// does not tick inside its own slot while a box it opened waits.
+struct DeskUser {
+    QStringList names;
+    QList<bool> answers;
+    QStringList seen;          // "dialog" for each showing of the print dialog, else a box's text
+    bool printWindowShownWithBox = true;
+    QWidget* printWindow = nullptr;
+    QTimer timer;
+    QPointer<QWidget> answered;  // the modal widget last answered, until it goes
+    int rounds = 0;
+    DeskUser()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] { tick(); });
+        timer.start(10);
+    }
+    void tick()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || modal == answered) return;
+        if (++rounds > 50) return QTimer::singleShot(0, modal, &QWidget::close);  // never loops for good
+        answered = modal;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            seen << box->text();
+            if (printWindow) printWindowShownWithBox = printWindowShownWithBox && printWindow->isVisible();
+            const bool yes = answers.isEmpty() || answers.takeFirst();
+            for (QAbstractButton* b : box->buttons()) {
+                const QMessageBox::ButtonRole role = box->buttonRole(b);
+                const bool accepting = role == QMessageBox::AcceptRole || role == QMessageBox::YesRole;
+                if (accepting == yes) return QTimer::singleShot(0, b, &QAbstractButton::click);
+            }
+        } else if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
+            seen << "dialog";
+            if (names.isEmpty()) return QTimer::singleShot(0, dialog, &QDialog::reject);
+            const QString name = names.takeFirst();
+            if (!name.isEmpty()) dialog->findChild<QLineEdit*>("filename")->setText(name);
+            QTimer::singleShot(0, dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                               &QAbstractButton::click);
+        }
+    }
+};
+
+// Stands by while a test may block in open() on a FIFO: after `ms` it opens each FIFO for
+// reading, which releases a writer waiting there, and notes that it had to. A test that
+// regresses so fails instead of hanging.
+class FifoWatchdog {
+public:
+    FifoWatchdog(const QStringList& fifos, int ms)
+    {
+        for (const QString& f : fifos) names_.push_back(QFile::encodeName(f).toStdString());
+        thread_ = std::thread([this, ms] {
+            std::unique_lock lock(mutex_);
+            if (stop_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return done_; })) return;
+            fired_ = true;
+            for (const std::string& n : names_) fds_.push_back(::open(n.c_str(), O_RDONLY | O_NONBLOCK));
+            // Past this nothing can release the test: it ends rather than hang the suite.
+            if (!stop_.wait_for(lock, std::chrono::seconds(60), [this] { return done_; })) {
+                std::fprintf(stderr, "blocked for good on a FIFO\n");
+                std::_Exit(3);
+            }
+        });
+    }
+    ~FifoWatchdog()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        stop_.notify_all();
+        thread_.join();
+        for (int fd : fds_)
+            if (fd >= 0) ::close(fd);
+    }
+    bool fired() const { return fired_; }
+
+private:
+    std::vector<std::string> names_;
+    std::vector<int> fds_;
+    std::mutex mutex_;
+    std::condition_variable stop_;
+    bool done_ = false;
+    std::atomic<bool> fired_ = false;
+    std::thread thread_;
+};
+
+// The whole program on the desktop's own dialogs and boxes, the drawing screen on its way to print.
+struct DeskSession {
+    ProgramOn<QtPlatform> desk;
+    TMainCalc1* m = desk.m;
+    TCalcPrint1* p = desk.windows.print.get();
+    QString folder() const { return desk.dir.path() + "/"; }
+    void handOver(const QString& pdf)
+    {
+        QImage picture(320, 320, QImage::Format_RGB32);
+        picture.fill(toQColor(Red));
+        m->Picture11->setPicture(picture);
+        m->ActiveScreen = DrawingScreen;
+        m->menuItem("Printar")->setEnabled(true);
+        m->menuItem("Printar")->trigger();
+        p->printer().setOutputFormat(QPrinter::PdfFormat);
+        p->printer().setOutputFileName(pdf);
+        p->printer().setResolution(100);
+    }
+};
+
+char kindAt(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return '-';
+    return S_ISREG(st.st_mode) ? 'r' : S_ISFIFO(st.st_mode) ? 'p' : S_ISCHR(st.st_mode) ? 'c' : S_ISLNK(st.st_mode) ? 'l' : '?';
 }
 }  // namespace
 
@@ -306,6 +436,115 @@ private slots:
         QCOMPARE(pageCount(s.printToPdf()), 1);
         QCOMPARE(s.h.platform.count("error:"), 1);
         QCOMPARE(s.p->PrintStatusLbl->text(), QString("Ready"));
+    }
+
+    // On the desktop's own boxes: the failure box stands over the print window, which stays
+    // with its status once the box is closed, and the program goes on.
+    void aFailedPrintLeavesTheWindowWithItsStatus()
+    {
+        DeskSession s;
+        const QString pdf = s.folder() + "page.pdf";
+        s.handOver(pdf);
+        DeskUser user;
+        user.names << "";
+        user.printWindow = s.p;
+        // In the program's own event loop, which a box of no window would end as it closes.
+        QTimer::singleShot(0, [&] {
+            const WriteLimit full(64);  // the page does not fit on the disk
+            QTest::mouseClick(s.p->PSetupButt, Qt::LeftButton);
+            QTimer::singleShot(50, [] { QCoreApplication::exit(42); });
+        });
+        // An end of that loop would close the main window, whose exit question is answered "No".
+        bool exitAsked = false;
+        QTimer exitQuestion;
+        connect(&exitQuestion, &QTimer::timeout, [&] {
+            if (s.m->ExitPanel->isHidden() || !s.m->QuestionOpen) return;
+            exitAsked = true;
+            QTest::mouseClick(s.m->ExitCancelButt, Qt::LeftButton);
+        });
+        exitQuestion.start(20);
+        QTimer guard;  // never waits for good
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        guard.start(20000);
+        QCOMPARE(QCoreApplication::exec(), 42);
+        QVERIFY(!exitAsked);
+        QCOMPARE(user.seen.size(), 2);
+        QCOMPARE(user.seen[0], QString("dialog"));
+        QVERIFY2(user.seen[1].startsWith("Cannot write file \"" + pdf + "\"."), qPrintable(user.seen[1]));
+        QVERIFY(user.printWindowShownWithBox);
+        QVERIFY(s.p->isVisible());
+        QVERIFY(!s.m->isVisible());
+        QCOMPARE(s.p->PrintStatusLbl->text(), QString("Print failed"));
+        QVERIFY(!QFile::exists(pdf));
+        // The next print, with room again, goes through in the same window.
+        user.names << "";
+        QTest::mouseClick(s.p->PSetupButt, Qt::LeftButton);
+        QCOMPARE(s.p->PrintStatusLbl->text(), QString("Ready"));
+        QCOMPARE(pageCount(fileBytes(pdf)), 1);
+    }
+
+    // The print dialog's file name is checked before anything opens it: a FIFO, a device, a
+    // link to either or to nothing, or a folder is refused with the saves' message, left as it
+    // was, and the user chooses again in the same dialog.
+    void printToANameNoSaveMayWriteTo_data()
+    {
+        QTest::addColumn<QString>("odd");
+        for (const char* odd : {"fifo", "link to fifo", "device", "link to device", "link to nothing", "folder"})
+            QTest::newRow(odd) << odd;
+    }
+    void printToANameNoSaveMayWriteTo()
+    {
+        QFETCH(QString, odd);
+        DeskSession s;
+        const QString target = s.folder() + "odd.pdf", other = s.folder() + "other", good = s.folder() + "good.pdf";
+        const QByteArray t = QFile::encodeName(target), o = QFile::encodeName(other);
+        const QString fifo = odd == "fifo" ? target : other;
+        if (odd.contains("fifo")) QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        // A device of our own, like the one that discards all, in the test's folder only.
+        if (odd.contains("device") &&
+            ::mknod((odd == "device" ? t : o).constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+            QSKIP("no rights to make a device node here");
+        if (odd.startsWith("link")) QCOMPARE(::symlink(o.constData(), t.constData()), 0);
+        if (odd == "folder") QVERIFY(QDir().mkdir(target));
+        const char targetKind = kindAt(target), otherKind = kindAt(other);
+
+        s.handOver(target);
+        const FifoWatchdog watchdog(odd.contains("fifo") ? QStringList{fifo} : QStringList{}, 3000);
+        DeskUser user;
+        user.names << "" << good;
+        QTest::mouseClick(s.p->PSetupButt, Qt::LeftButton);
+        QVERIFY(!watchdog.fired());
+        QCOMPARE(user.seen, QStringList({"dialog", "Cannot create file \"" + target + "\". It is not a regular file.",
+                                         "dialog"}));
+        QCOMPARE(kindAt(target), targetKind);
+        QCOMPARE(kindAt(other), otherKind);
+        // Chosen again: the good name prints.
+        QCOMPARE(s.p->PrintStatusLbl->text(), QString("Ready"));
+        QCOMPARE(pageCount(fileBytes(good)), 1);
+    }
+
+    // An existing PDF is asked about as every save asks, and only so: "No" goes back to the
+    // dialog, "Yes" replaces the file. A new name is asked nothing.
+    void printOverAnExistingFileAsks()
+    {
+        DeskSession s;
+        const QString old = s.folder() + "old.pdf", fresh = s.folder() + "fresh.pdf";
+        QVERIFY(putFileBytes(old, "old pdf"));
+        s.handOver(old);
+        DeskUser user;
+        user.names << "" << "";
+        user.answers << false << true;
+        QTest::mouseClick(s.p->PSetupButt, Qt::LeftButton);
+        const QString question = "old.pdf already exists.\nDo you want to replace it?";
+        QCOMPARE(user.seen, QStringList({"dialog", question, "dialog", question}));
+        QCOMPARE(pageCount(fileBytes(old)), 1);
+
+        user.seen.clear();
+        user.names << fresh;
+        QTest::mouseClick(s.p->PSetupButt, Qt::LeftButton);
+        QCOMPARE(user.seen, QStringList({"dialog"}));
+        QCOMPARE(pageCount(fileBytes(fresh)), 1);
     }
 
     // A PDF that cannot be written whole is told, and leaves the file it was for as it was

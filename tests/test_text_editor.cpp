@@ -3,6 +3,8 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <sys/stat.h>
 
 #include "platform/widgets.h"
 #include "tests/support/harness.h"
@@ -53,6 +55,12 @@ struct Editor {
         QTest::keyClicks(m->Storetext, s);
     }
     QString path(const QString& rel) const { return h.folder() + rel; }
+    // File > "Load Text File" or "Save Text File", the dialog answered with a file of the folder.
+    void fileItem(const char* item, const QString& rel)
+    {
+        h.platform.fileAnswers << path(rel);
+        choose(item);
+    }
 };
 
 // The program on the real desktop services, its dialogs those of the toolkit.
@@ -194,8 +202,10 @@ private slots:
         QCOMPARE(e.h.platform.count("beep"), 0);
     }
 
-    // Nothing typed or read is lost: a UTF-8 file reads as UTF-8, a text that fits single bytes
-    // is saved single-byte, any other text as UTF-8; each comes back through a load.
+    // Nothing typed or read is lost, and a file keeps its encoding: a UTF-8 file reads and is
+    // saved as UTF-8, a single-byte one single-byte while every character fits one byte, any
+    // other text as UTF-8; a text of ASCII alone goes single-byte while it fits. Each comes back
+    // through a load.
     void textBeyondOneByteRoundTrips_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -210,6 +220,14 @@ private slots:
         QTest::newRow("typed beyond one byte") << QByteArray("Caf\xe9\r\n") << QString::fromUtf8(" π≈Ж")
                                                << QString::fromUtf8("Café π≈Ж")
                                                << QByteArray("Caf\xc3\xa9 \xcf\x80\xe2\x89\x88\xd0\x96\r\n");
+        QTest::newRow("UTF-8 file of single-byte letters")
+            << QByteArray("Caf\xc3\xa9 cr\xc3\xa8me\r\n") << QString() << QString::fromUtf8("Café crème")
+            << QByteArray("Caf\xc3\xa9 cr\xc3\xa8me\r\n");
+        QTest::newRow("UTF-8 file, single-byte letters typed")
+            << QByteArray("\xc3\x9c" "bung\r\n") << QString::fromUtf8(" ÿ") << QString::fromUtf8("Übung ÿ")
+            << QByteArray("\xc3\x9c" "bung \xc3\xbf\r\n");
+        QTest::newRow("ASCII file, a single-byte letter typed")
+            << QByteArray("Cafe\r\n") << QString::fromUtf8("é") << QString::fromUtf8("Cafeé") << QByteArray("Cafe\xe9\r\n");
     }
     void textBeyondOneByteRoundTrips()
     {
@@ -233,6 +251,22 @@ private slots:
         e.choose("LoadTextFile1");
         QCOMPARE(e.text(), editor);
         QCOMPARE(e.h.platform.count("beep"), 0);
+    }
+
+    // A text the program puts in keeps nothing of a file read before: the drawing data saved
+    // from its view is the list's own single bytes, whatever the file last loaded was in.
+    void aViewsTextIsSavedAsANewText()
+    {
+        Editor e;
+        e.h.writeFile("utf8.txt", "Caf\xc3\xa9\r\n");
+        e.choose("TextEditor2");
+        e.fileItem("LoadTextFile1", "utf8.txt");
+        e.closeBox();
+        e.m->DrawingList = OneLine;
+        e.choose("CheckFile1");
+        e.m->menuItem("SaveTextFile1")->setEnabled(true);  // as a key release there leaves it
+        e.fileItem("SaveTextFile1", "list.txt");
+        QCOMPARE(e.h.readFile("list.txt"), OneLine + "\r\n");
     }
 
     void saveNames_data()
@@ -278,30 +312,45 @@ private slots:
     }
 
     // Every failure says so with the error beep and leaves the editor's text and the files alone.
+    // A failed save is also told in a box in front of the editor, which covers the message line.
     void failuresAreToldAndLoseNothing_data()
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("message");
-        QTest::newRow("load, no such file") << "LoadTextFile1" << "missing.txt" << "*** Invalid file name error ***%1";
-        QTest::newRow("load, a folder") << "LoadTextFile1" << "folder" << "*** Invalid file name error ***%1";
-        QTest::newRow("save over a folder") << "SaveTextFile1" << "folder.txt" << "*** Text file not saved - %1 ***";
-        QTest::newRow("save into no folder") << "SaveTextFile1" << "nowhere/a.txt" << "*** Text file not saved - %1 ***";
+        QTest::addColumn<QString>("box");
+        const QString notRegular = "Cannot create file \"%1\". It is not a regular file.";
+        QTest::newRow("load, no such file") << "LoadTextFile1" << "missing.txt" << "*** Invalid file name error ***%1"
+                                            << QString();
+        QTest::newRow("load, a folder") << "LoadTextFile1" << "folder" << "*** Invalid file name error ***%1"
+                                        << QString();
+        QTest::newRow("save over a folder") << "SaveTextFile1" << "folder.txt" << "*** Text file not saved - %1 ***"
+                                            << notRegular;
+        QTest::newRow("save to a FIFO") << "SaveTextFile1" << "fifo.txt" << "*** Text file not saved - %1 ***"
+                                        << notRegular;
+        QTest::newRow("save into no folder") << "SaveTextFile1" << "nowhere/a.txt" << "*** Text file not saved - %1 ***"
+                                             << "Cannot create file \"%1\".";
     }
     void failuresAreToldAndLoseNothing()
     {
         QFETCH(QString, item);
         QFETCH(QString, answer);
         QFETCH(QString, message);
+        QFETCH(QString, box);
         Editor e;
         QDir(e.h.folder()).mkdir("folder");
         QDir(e.h.folder()).mkdir("folder.txt");
+        QCOMPARE(::mkfifo(QFile::encodeName(e.path("fifo.txt")).constData(), 0600), 0);
         e.choose("TextEditor2");
         e.typeAtEnd("keep me");
         e.h.platform.fileAnswers << e.path(answer);
         e.m->menuItem(item.toLatin1().constData())->trigger();
         QCOMPARE(e.m->InfoLbl->text(), message.arg(e.path(answer)));
         QCOMPARE(e.h.platform.count("beep"), 1);
+        const QStringList boxes = e.h.platform.log.filter(QRegularExpression("^error:"));
+        QCOMPARE(boxes.size(), box.isEmpty() ? 0 : 1);
+        if (!box.isEmpty()) QVERIFY2(boxes.first().startsWith("error:" + box.arg(e.path(answer))), qPrintable(boxes.first()));
+        QVERIFY(!QFileInfo(e.path("fifo.txt")).isFile());
         QCOMPARE(e.text(), QString("keep me"));
         QVERIFY(QFileInfo(e.path("folder.txt")).isDir());
         QCOMPARE(QDir(e.h.folder()).entryList({"folder.txt*"}, QDir::AllEntries | QDir::Hidden), QStringList({"folder.txt"}));

@@ -57,6 +57,47 @@ private slots:
         QCOMPARE(textfile::decode(saved), editor);
     }
 
+    // A text is saved in the encoding its file was read in; a character beyond one byte goes as
+    // UTF-8 whatever it was read in; ASCII alone decides nothing and keeps what was kept.
+    void theEncodingReadIsKept_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::addColumn<int>("written");
+        const int undecided = int(textfile::Encoding::Undecided), single = int(textfile::Encoding::SingleByte),
+                  utf8 = int(textfile::Encoding::Utf8);
+        QTest::newRow("UTF-8 that fits one byte") << QByteArray("caf\xc3\xa9 cr\xc3\xa8me\r\n") << QString()
+                                                  << QByteArray("caf\xc3\xa9 cr\xc3\xa8me\r\n") << utf8;
+        QTest::newRow("single bytes") << QByteArray("caf\xe9\r\n") << QString::fromUtf8("ÿ")
+                                      << QByteArray("caf\xe9\xff\r\n") << single;
+        QTest::newRow("single bytes, beyond one typed") << QByteArray("caf\xe9\r\n") << QString::fromUtf8("€")
+                                                        << QByteArray("caf\xc3\xa9\xe2\x82\xac\r\n") << utf8;
+        QTest::newRow("ASCII, a letter typed") << QByteArray("cafe\r\n") << QString::fromUtf8("é")
+                                               << QByteArray("cafe\xe9\r\n") << single;
+        QTest::newRow("ASCII stays undecided") << QByteArray("cafe\r\n") << QString() << QByteArray("cafe\r\n")
+                                               << undecided;
+    }
+    void theEncodingReadIsKept()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, saved);
+        QFETCH(int, written);
+        textfile::Encoding after = textfile::Encoding::Undecided;
+        QCOMPARE(textfile::encode(textfile::decode(file) + typed, textfile::encodingOf(file), &after), saved);
+        QCOMPARE(int(after), written);
+    }
+
+    // What a save wrote in is kept: a UTF-8 text cut to ASCII stays UTF-8 for the next save.
+    void aTextCutToAsciiKeepsItsEncoding()
+    {
+        textfile::Encoding kept = textfile::Encoding::Utf8;
+        QCOMPARE(textfile::encode("cafe", kept, &kept), QByteArray("cafe\r\n"));
+        QCOMPARE(int(kept), int(textfile::Encoding::Utf8));
+        QCOMPARE(textfile::encode(QString::fromUtf8("café"), kept, &kept), QByteArray("caf\xc3\xa9\r\n"));
+    }
+
     void theDrawingListShowsItsEndMarker()
     {
         QCOMPARE(textfile::fromRawBytes(QByteArray(1, char(0xFF))), QString(QChar(0xFF)));

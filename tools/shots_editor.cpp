@@ -1,8 +1,14 @@
 // The text editor's three views, and the print window with the editor's text.
 #include "tools/shots.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <sys/stat.h>
 
 #include "printing/CalcPrinter.h"
 #include "tests/support/fake_platform.h"
@@ -35,6 +41,42 @@ QWidget* editorBeyondOneByte(ProgramWindows& w)
     return w.main.get();
 }
 
+// A save to a FIFO refused: the desktop's error box in front of the editor, as the user sees it.
+QWidget* editorAfterFailedSave(ProgramWindows& w)
+{
+    TMainCalc1* m = w.main.get();
+    editorWith(w, "TextEditor2");
+    auto* fake = dynamic_cast<FakePlatform*>(&m->platform);
+    if (!fake) return m;
+    const QString fifo = m->ProgramFolder + "notes.txt";
+    ::mkfifo(QFile::encodeName(fifo).constData(), 0600);
+    const QString line = m->InfoLbl->text();
+    fake->fileAnswers << fifo;
+    m->menuItem("SaveTextFile1")->setEnabled(true);
+    m->menuItem("SaveTextFile1")->trigger();
+    QFile::remove(fifo);
+    const QStringList boxes = fake->log.filter(QRegularExpression("^error:"));
+    m->InfoLbl->setText(line);  // the shots after this one show their own message line
+    if (boxes.isEmpty()) return m;
+    m->show();
+    QCoreApplication::processEvents();
+    QPixmap picture = m->grab();
+    const std::unique_ptr<QMessageBox> box = makeErrorBox(boxes.last().mid(6), m);
+    box->show();
+    QCoreApplication::processEvents();
+    const QPixmap boxPicture = box->grab();
+    box->hide();
+    {
+        QPainter painter(&picture);
+        painter.drawPixmap((picture.width() - boxPicture.width()) / 2, (picture.height() - boxPicture.height()) / 2,
+                           boxPicture);
+    }
+    auto* shot = new QLabel(m, Qt::Window);  // gone with the main window
+    shot->setPixmap(picture);
+    shot->setFixedSize(picture.size());
+    return shot;
+}
+
 QWidget* printedText(ProgramWindows& w)
 {
     editorWith(w, "TextEditor2");
@@ -47,6 +89,7 @@ const ShotList editorShots = {
     {"editor_text_beyond_one_byte.png", editorBeyondOneByte},
     {"editor_tape.png", [](ProgramWindows& w) { return editorWith(w, "ViewEditor1"); }},
     {"editor_drawing_data.png", [](ProgramWindows& w) { return editorWith(w, "CheckFile1"); }},
+    {"editor_failed_save.png", editorAfterFailedSave},
     {"print_editor_text.png", printedText},
 };
 }  // namespace

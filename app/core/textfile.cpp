@@ -22,17 +22,30 @@ QString decode(const QByteArray& bytes)
     return text;
 }
 
-QByteArray encode(const QString& editorText)
+Encoding encodingOf(const QByteArray& bytes)
+{
+    if (isUtf8Text(bytes)) return Encoding::Utf8;
+    const bool beyondAscii = std::any_of(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) >= 0x80; });
+    return beyondAscii ? Encoding::SingleByte : Encoding::Undecided;
+}
+
+QByteArray encode(const QString& editorText, Encoding kept, Encoding* written)
 {
     QString text = toLf(editorText);
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     text += QLatin1String("\r\n");
     const bool singleByte = std::all_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.unicode() <= 0xFF; });
-    if (!singleByte) return text.toUtf8();
-    // Single bytes that would read back as UTF-8 ("Ã©" is the bytes of "é") are saved as UTF-8,
-    // so the text opens again as it was typed.
-    QByteArray bytes = text.toLatin1();
-    return isUtf8Text(bytes) ? text.toUtf8() : bytes;
+    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.unicode() < 0x80; });
+    bool utf8 = !singleByte || kept == Encoding::Utf8;
+    QByteArray bytes = utf8 ? text.toUtf8() : text.toLatin1();
+    // A new text's single bytes that would read back as UTF-8 ("Ã©" is the bytes of "é") are
+    // saved as UTF-8, so the text opens again as it was typed.
+    if (!utf8 && kept == Encoding::Undecided && isUtf8Text(bytes)) {
+        utf8 = true;
+        bytes = text.toUtf8();
+    }
+    if (written) *written = ascii ? kept : utf8 ? Encoding::Utf8 : Encoding::SingleByte;
+    return bytes;
 }
 
 bool isUtf8Text(const QByteArray& bytes)

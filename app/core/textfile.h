@@ -12,9 +12,19 @@ namespace textfile {
 // line break does not start one more line. A file of valid UTF-8 with bytes beyond ASCII is
 // read as UTF-8; any other file byte by byte, every byte one character (0xFF stays 0xFF).
 QString decode(const QByteArray& bytes);
+// The encoding a text is kept in: the one its file was read (or last written) in, so a load
+// and a save do not change a file's encoding under other programs. A text from no file, or
+// from one of ASCII alone, has none yet.
+enum class Encoding { Undecided, SingleByte, Utf8 };
+// What decode() reads the bytes as: UTF-8, single bytes, or undecided for ASCII alone.
+Encoding encodingOf(const QByteArray& bytes);
+
 // The file's bytes from the editor's text: its lines with CR LF, and one CR LF after the
-// last; single bytes while every character fits one, else UTF-8, so nothing typed is lost.
-QByteArray encode(const QString& editorText);
+// last. In the encoding kept; a character beyond one byte always goes as UTF-8, so nothing
+// typed is lost. An undecided text goes single-byte while every character fits one, else
+// as UTF-8. `written` (when given) gets the encoding the bytes are in, the one kept when
+// they are ASCII alone.
+QByteArray encode(const QString& editorText, Encoding kept = Encoding::Undecided, Encoding* written = nullptr);
 // Valid UTF-8 holding at least one byte beyond ASCII.
 bool isUtf8Text(const QByteArray& bytes);
 // The bytes read as UTF-8 when they are valid UTF-8, else one character a byte.
