@@ -605,7 +605,7 @@ public:
     void setupTextTool();               // drawing/textool.cpp
     void ShowTextMark();                // TextLabel "Text" at the text anchor, which x1, y1 take
     // Typed text as a record field takes it: brackets as parentheses, line breaks as spaces,
-    // no byte 0xFF, ":(" as ": (" and "?" for what single-byte text cannot hold.
+    // ":(" as ": ("; every other character as typed.
     static QString InsertableText(const QString& text);
     int MouseButtonState = 0;           // 0 released, 1 left or middle, 2 right
     int PressX = 0, PressY = 0;

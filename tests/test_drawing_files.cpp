@@ -19,6 +19,15 @@ QByteArray rec(int n, const QByteArray& kind = "LINE")
 }
 const QString kExportFilter = "jpeg files (*.jpg)|*.jpg | Bbitmap files (*.bmp)|*.bmp";
 
+// Selects the shape on its dot with a click, then opens the shape editor with a right press.
+void openEditorOn(TMainCalc1* m, QPoint dot)
+{
+    mouseOver(m->Picture11, dot);
+    QTest::mouseClick(m->Picture11, Qt::LeftButton, {}, dot);
+    mouseOver(m->Picture11, dot);
+    QTest::mouseClick(m->Picture11, Qt::RightButton, {}, dot);
+}
+
 // The recording platform, but with the desktop's own save dialog.
 struct DesktopSaveDialog : FakePlatform {
     QtPlatform desktop;
@@ -166,6 +175,59 @@ private slots:
         QVERIFY(m->menuItem("SaveGraphicsFile1")->isEnabled());
         QVERIFY(m->SaveDrawingFile(path("again.kzr")));
         QCOMPARE(fileBytes(path("again.kzr")), saved);
+    }
+
+    // Typed into the text tool, saved, and opened in a fresh start: the text comes back as
+    // typed, on the canvas and in the shape editor. What fits single bytes is stored as ever.
+    void typedTextRoundTrip_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("field");
+        const QString pi = QString::fromUtf8("\u03c0 \u2248 3.14 \u20ac");
+        QTest::newRow("beyond one byte") << pi << "\xFF" + pi.toUtf8();
+        QTest::newRow("y diaeresis") << QString::fromUtf8("\u00ff") << QByteArray("\xFF\xC3\xBF");
+        QTest::newRow("single bytes") << QString::fromUtf8("caf\u00e9 \u00b1") << QByteArray("caf\xE9 \xB1");
+    }
+    void typedTextRoundTrip()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, field);
+        Harness first;
+        TMainCalc1* a = first.start();
+        a->show();
+        clickTool(a, "BitBtn5");
+        clickCanvas(a, {40, 60});
+        for (const QChar c : typed) QTest::sendKeyEvent(QTest::Click, a->AddText, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QCOMPARE(a->AddText->toPlainText(), typed);
+        QTest::mouseClick(a->TextOkButt, Qt::LeftButton);
+        QTest::mouseClick(a->TextCancelButt, Qt::LeftButton);
+        QCOMPARE(a->ShapeCount, 1);
+        const QString file = first.folder() + "typed.kzr";
+        first.platform.fileAnswers << file;
+        a->menuItem("SaveGraphicsFile1")->trigger();
+        const QByteArray saved = fileBytes(file);
+        QVERIFY(saved.startsWith(":(1)[TEXT][40][60][" + field + "][MS Sans Serif]["));
+        QVERIFY(saved.endsWith("[W]\r\n" + kEnd + "\r\nIMAGES{1}\r\n"));
+        const QImage drawn = a->Picture11->picture();
+
+        Harness second;
+        TMainCalc1* b = second.start();
+        b->show();
+        second.platform.fileAnswers << file;
+        b->menuItem("LoadGraphicsFile1")->trigger();
+        QCOMPARE(b->DrawingList, a->DrawingList);
+        QCOMPARE(b->ShapeCount, 1);
+        QCOMPARE(b->Picture11->picture(), drawn);
+        clickTool(b, "BitBtn4");
+        openEditorOn(b, {40, 60});
+        QVERIFY(b->EditFrame->isVisible());
+        QCOMPARE(b->EditX2->text(), typed);
+        QTest::mouseClick(b->EditClose, Qt::LeftButton);
+        // Saved again, the file keeps its bytes.
+        second.platform.fileAnswers << second.folder() + "again.kzr";
+        b->menuItem("SaveGraphicsFile1")->setEnabled(true);
+        b->menuItem("SaveGraphicsFile1")->trigger();
+        QCOMPARE(fileBytes(second.folder() + "again.kzr"), saved);
     }
 
     void emptyDrawingsRoundTrip_data()
