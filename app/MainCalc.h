@@ -458,6 +458,13 @@ public:
     VclLabel* Label12 = nullptr;
     VclButton* CloseCalcButt = nullptr;
     VclButton* CancelCloseCalcButt = nullptr;
+    // The question before a load or File > "New" would lose an unsaved drawing: true to go
+    // on, false (also while another question waits) to keep drawing and board as they are.
+    bool ConfirmDrawingReplace(const QString& action);
+    VclPanel* ReplaceDrawingPanel = nullptr;
+    VclLabel* ReplaceDrawingLabel = nullptr;
+    VclButton* ReplaceDrawingButt = nullptr;
+    VclButton* KeepDrawingButt = nullptr;
     VclPanel* SoundPanel = nullptr;
     QCheckBox* SndCheckBox0 = nullptr;
     QCheckBox* SndCheckBox1 = nullptr;
@@ -470,7 +477,7 @@ public:
     VclLabel* AddrLbl = nullptr;
     VclLabel* PhoneLbl = nullptr;
     VclLabel* EmailLbl = nullptr;
-    bool QuestionOpen = false;        // an exit question is waiting for its answer
+    bool QuestionOpen = false;        // an exit or unsaved-drawing question is waiting for its answer
 
     // ---------------------------------------------------------------- orbit animation (app/orbit.cpp)
     void Timer1_Timer();

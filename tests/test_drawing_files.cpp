@@ -230,6 +230,73 @@ private slots:
         QCOMPARE(fileBytes(second.folder() + "again.kzr"), saved);
     }
 
+    // "Load Graphics File" over unsaved work asks first: "Abort Load" keeps drawing and board
+    // exactly as they were; "Load" loads. A saved drawing is replaced without a question.
+    void loadOverUnsavedDrawingAsks_data()
+    {
+        QTest::addColumn<bool>("unsaved");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("abort load") << true << "KeepDrawingButt" << false;
+        QTest::newRow("load") << true << "ReplaceDrawingButt" << true;
+        QTest::newRow("saved drawing") << false << "" << true;
+    }
+    void loadOverUnsavedDrawingAsks()
+    {
+        QFETCH(bool, unsaved);
+        QFETCH(QString, button);
+        QFETCH(bool, loads);
+        const QByteArray other = rec(1, "SQUARE") + kEnd;
+        writeBytes(path("other.kzr"), drawingfile::encode(other, 1));
+        holdTwoShapes();
+        if (unsaved) m->DrawingBackup = kEnd;
+        m->ShowDrawingCanvas();
+        m->FillImage(m->Picture11, m->BackgroundColor);
+        m->DrawAxisLabels();
+        m->RedrawAllShapes();
+        m->ShowImagesTotal();
+        m->SelectedShape = 2;
+        m->ActiveScreen = FigureScreen;
+        m->LastDrawingFile = path("mine.kzr");
+        m->CurrentFile->setText(path("mine.kzr"));
+        m->menuItem("Undo1")->setEnabled(false);
+        const QByteArray backup = m->DrawingBackup;
+        const QImage canvas = m->Picture11->picture();
+
+        ReplaceAnswer user(h->platform, m, button);
+        h->platform.fileAnswers << path("other.kzr");
+        m->menuItem("LoadGraphicsFile1")->trigger();
+        QCOMPARE(h->platform.log.first(), QString("opendialog:Open|Kzr Files (*.kzr)|*.kzr"));
+        if (unsaved)
+            QCOMPARE(user.asked, QStringList("The current image data is not yet saved - do you wish to Abort Load and "
+                                             "save the image.|Load|Abort Load"));
+        else
+            QCOMPARE(user.asked, QStringList());
+        QVERIFY(!m->ReplaceDrawingPanel->isVisible());
+        QVERIFY(!m->QuestionOpen);
+        if (loads) {
+            QCOMPARE(m->DrawingList, other);
+            QCOMPARE(m->DrawingBackup, other);
+            QCOMPARE(m->ActiveScreen, int(DrawingScreen));
+            QCOMPARE(m->CurrentFile->text(), path("other.kzr"));
+            return;
+        }
+        QCOMPARE(m->DrawingList, twoShapes);
+        QCOMPARE(m->ShapeCount, 2);
+        QCOMPARE(m->ImagesTotal->text(), QString("2"));
+        QCOMPARE(m->DrawingBackup, backup);
+        QCOMPARE(m->Undo.UndoDrawing, kEnd);
+        QVERIFY(!m->menuItem("Undo1")->isEnabled());
+        QCOMPARE(m->SelectedShape, 2);
+        QCOMPARE(m->ActiveScreen, int(FigureScreen));
+        QCOMPARE(m->LastDrawingFile, path("mine.kzr"));
+        QCOMPARE(m->CurrentFile->text(), path("mine.kzr"));
+        QCOMPARE(m->Picture11->picture(), canvas);
+        QCOMPARE(m->InfoLbl->text(), QString());
+        // The exit still sees the unsaved work.
+        QVERIFY(m->DrawingChangedSinceBaseline());
+    }
+
     void emptyDrawingsRoundTrip_data()
     {
         QTest::addColumn<QByteArray>("list");
