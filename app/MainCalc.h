@@ -459,6 +459,13 @@ public:
     VclLabel* Label12 = nullptr;
     VclButton* CloseCalcButt = nullptr;
     VclButton* CancelCloseCalcButt = nullptr;
+    // The question before a load or File > "New" would lose an unsaved drawing: true to go
+    // on, false (also while another question waits) to keep drawing and board as they are.
+    bool ConfirmDrawingReplace(const QString& action);
+    VclPanel* ReplaceDrawingPanel = nullptr;
+    VclLabel* ReplaceDrawingLabel = nullptr;
+    VclButton* ReplaceDrawingButt = nullptr;
+    VclButton* KeepDrawingButt = nullptr;
     VclPanel* SoundPanel = nullptr;
     QCheckBox* SndCheckBox0 = nullptr;
     QCheckBox* SndCheckBox1 = nullptr;
@@ -471,7 +478,7 @@ public:
     VclLabel* AddrLbl = nullptr;
     VclLabel* PhoneLbl = nullptr;
     VclLabel* EmailLbl = nullptr;
-    bool QuestionOpen = false;        // an exit question is waiting for its answer
+    bool QuestionOpen = false;        // an exit or unsaved-drawing question is waiting for its answer
 
     // ---------------------------------------------------------------- orbit animation (app/orbit.cpp)
     void Timer1_Timer();
@@ -606,7 +613,7 @@ public:
     void setupTextTool();               // drawing/textool.cpp
     void ShowTextMark();                // TextLabel "Text" at the text anchor, which x1, y1 take
     // Typed text as a record field takes it: brackets as parentheses, line breaks as spaces,
-    // no byte 0xFF, ":(" as ": (" and "?" for what single-byte text cannot hold.
+    // ":(" as ": ("; every other character as typed.
     static QString InsertableText(const QString& text);
     int MouseButtonState = 0;           // 0 released, 1 left or middle, 2 right
     int PressX = 0, PressY = 0;

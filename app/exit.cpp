@@ -125,14 +125,28 @@ void TMainCalc1::setupExit()
     ExitCancelButt = panelButton(ExitPanel, "ExitCancelButt", "No", {102, 54, 75, 25});
     ExitPanel->hide();
 
-    ImageChangedPanel = new VclPanel(MainClient, "ImageChangedPanel");
-    ImageChangedPanel->setGeometry(176, 136, 273, 85);
-    Label12 = questionLabel(ImageChangedPanel, "Label12",
-                            "The current image data is not yet saved - do you wish to Abort Exit and save the image.",
-                            {8, 6, 257, 42});
-    CloseCalcButt = panelButton(ImageChangedPanel, "CloseCalcButt", "Exit", {40, 52, 85, 25});
-    CancelCloseCalcButt = panelButton(ImageChangedPanel, "CancelCloseCalcButt", "Abort Exit", {148, 52, 85, 25});
-    ImageChangedPanel->hide();
+    // The unsaved-drawing question of the exit, and the same question before a load or a
+    // clearing, whose texts name what would replace the drawing.
+    const auto drawingQuestion = [this](const char* name, VclLabel*& label, const char* labelName, const char* text,
+                                        VclButton*& go, const char* goName, const char* goCaption, VclButton*& keep,
+                                        const char* keepName, const char* keepCaption) {
+        auto* panel = new VclPanel(MainClient, name);
+        panel->setGeometry(176, 136, 273, 85);
+        label = questionLabel(panel, labelName, text, {8, 6, 257, 42});
+        go = panelButton(panel, goName, goCaption, {40, 52, 85, 25});
+        keep = panelButton(panel, keepName, keepCaption, {148, 52, 85, 25});
+        panel->hide();
+        return panel;
+    };
+    ImageChangedPanel = drawingQuestion(
+        "ImageChangedPanel", Label12, "Label12",
+        "The current image data is not yet saved - do you wish to Abort Exit and save the image.", CloseCalcButt,
+        "CloseCalcButt", "Exit", CancelCloseCalcButt, "CancelCloseCalcButt", "Abort Exit");
+    ReplaceDrawingPanel = drawingQuestion("ReplaceDrawingPanel", ReplaceDrawingLabel, "ReplaceDrawingLabel", "",
+                                          ReplaceDrawingButt, "ReplaceDrawingButt", "", KeepDrawingButt,
+                                          "KeepDrawingButt", "");
+    connectHandler(ReplaceDrawingButt, &QPushButton::clicked, this, platform, [this] { ExitAnswer = AnswerYes; });
+    connectHandler(KeepDrawingButt, &QPushButton::clicked, this, platform, [this] { ExitAnswer = AnswerNo; });
 
     connectHandler(ExitCalcButt, &QPushButton::clicked, this, platform, [this] { ExitButt(); });
     connectHandler(ExitCancelButt, &QPushButton::clicked, this, platform, [this] { CancelExit(); });
@@ -227,6 +241,20 @@ void TMainCalc1::FormCloseQuery(QObject*, bool& canClose)
     QuestionOpen = false;
     // The program ends with its main window, even while another of its windows is open.
     if (canClose) QCoreApplication::quit();
+}
+
+bool TMainCalc1::ConfirmDrawingReplace(const QString& action)
+{
+    if (QuestionOpen) return false;
+    QuestionOpen = true;
+    ReplaceDrawingLabel->setText("The current image data is not yet saved - do you wish to Abort " + action +
+                                 " and save the image.");
+    ReplaceDrawingButt->setText(action);
+    KeepDrawingButt->setText("Abort " + action);
+    ExitAnswer = 0;
+    waitForAnswer(*this, ReplaceDrawingPanel);
+    QuestionOpen = false;
+    return ExitAnswer == AnswerYes;
 }
 
 void TMainCalc1::FormDestroy() { SaveSettings(); }

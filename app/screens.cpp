@@ -117,6 +117,12 @@ void TMainCalc1::ImageChangeClick()
 
 void TMainCalc1::New1Click()
 {
+    // The clearing keeps the drawing as the undo copy, in place of the one held: only when the
+    // drawing is cleared already and unsaved work lives in that copy alone is anything lost.
+    if (ActiveScreen == DrawingScreen && drawinglist::isEmptyDrawing(DrawingList) && menuItem("Undo1")->isEnabled() &&
+        !drawinglist::isEmptyDrawing(Undo.UndoDrawing) &&
+        !drawinglist::sameDrawing(Undo.UndoDrawing, DrawingBackup) && !ConfirmDrawingReplace("New"))
+        return;
     InfoLbl->setText(QString::number(ActiveScreen));
     switch (ActiveScreen) {
     case StartScreen:

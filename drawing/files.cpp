@@ -130,6 +130,8 @@ void TMainCalc1::LoadGraphicsFile1Click()
     int filterIndex = 1;
     const QString chosen = platform.openFileName(this, "Open", kDrawingFilter, LastDrawingFile, &filterIndex);
     if (chosen.isEmpty()) return;
+    // The load leaves no undo copy of the drawing it replaces.
+    if (DrawingChangedSinceBaseline() && !ConfirmDrawingReplace("Load")) return;
     SelectedShape = 0;
     LoadDrawingFile(chosen);
     ActiveScreen = DrawingScreen;

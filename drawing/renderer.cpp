@@ -327,6 +327,7 @@ bool TMainCalc1::ParseRecordForDrawing()
     if (Shape.CurrentShapeKind == shapekind::Text) {
         for (int i = 3; i <= 8; ++i) {
             const QByteArrayView read = records::nextRecordFieldView(DrawingList, Cut.FieldPos);
+            if (records::isWideTextField(read, &Shape.text(i))) continue;
             // Most redraws find the text the slot already holds.
             const QLatin1StringView field(read == QByteArrayView(drawinglist::emptyDrawing()) ? QByteArrayView("0") : read);
             if (Shape.text(i) != field) Shape.text(i) = QString(field);

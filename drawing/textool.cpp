@@ -15,8 +15,9 @@ void giveFont(VclLabel* label, const QFont& font, TColor colour)
 
 QString TMainCalc1::InsertableText(const QString& text)
 {
-    // A text field lies between brackets on one line of a single-byte list closed by 0xFF, and
-    // ":(" starts a record marker: none of these may reach the list.
+    // A text field lies between brackets on one line of the list, and ":(" starts a record
+    // marker: neither brackets, line breaks nor ":(" may reach it. Every other character is
+    // kept; the record stores what single bytes cannot hold in its wide form.
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     QString out;
@@ -26,8 +27,6 @@ QString TMainCalc1::InsertableText(const QString& text)
         if (u == '[') out += '(';
         else if (u == ']') out += ')';
         else if (u == '\r' || u == '\n' || u == 0x2028 || u == 0x2029) out += ' ';
-        else if (u == 0xFF) continue;
-        else if (u > 0xFF) out += '?';
         else out += c;
     }
     out.replace(QStringLiteral(":("), QStringLiteral(": ("));

@@ -362,14 +362,17 @@ private slots:
         QTest::mouseClick(m->TextOkButt, Qt::LeftButton);
         QCOMPARE(m->ShapeCount, 1);
         QVERIFY(m->DrawingList.startsWith(":(1)[TEXT]"));
-        QVERIFY(m->DrawingList.contains("[a(b)c d: (2)ef?g]"));
+        // Every other character is kept, in the wide form of the field.
+        QVERIFY(m->DrawingList.contains("[\xFF" + QString::fromUtf8("a(b)c d: (2)e\xC3\xBF" "f\xE2\x82\xAC" "g").toUtf8() + "]"));
         QCOMPARE(m->DrawingList.count('\n'), 1);
         QVERIFY(m->DrawingList.endsWith("\r\n" + kEnd));
-        QCOMPARE(m->DrawingList.count(char(0xFF)), 1);
-        // Text that is nothing but what cannot be stored inserts nothing.
+        QCOMPARE(m->DrawingList.indexOf(kEnd), m->DrawingList.size() - 3);
+        // A text of nothing but the byte that closes the list is a text like any other.
         m->AddText->setPlainText(QString(QChar(0xFF)));
         QTest::mouseClick(m->TextOkButt, Qt::LeftButton);
-        QCOMPARE(m->ShapeCount, 1);
+        QCOMPARE(m->ShapeCount, 2);
+        QVERIFY(m->DrawingList.contains(":(2)[TEXT]"));
+        QVERIFY(m->DrawingList.contains("[\xFF\xC3\xBF]"));
         QTest::mouseClick(m->TextCancelButt, Qt::LeftButton);
 
         QCOMPARE(TMainCalc1::InsertableText("x:(y:((1)"), QString("x: (y: ((1)"));

@@ -19,6 +19,15 @@ QByteArray rec(int n, const QByteArray& kind = "LINE")
 }
 const QString kExportFilter = "jpeg files (*.jpg)|*.jpg | Bbitmap files (*.bmp)|*.bmp";
 
+// Selects the shape on its dot with a click, then opens the shape editor with a right press.
+void openEditorOn(TMainCalc1* m, QPoint dot)
+{
+    mouseOver(m->Picture11, dot);
+    QTest::mouseClick(m->Picture11, Qt::LeftButton, {}, dot);
+    mouseOver(m->Picture11, dot);
+    QTest::mouseClick(m->Picture11, Qt::RightButton, {}, dot);
+}
+
 // The recording platform, but with the desktop's own save dialog.
 struct DesktopSaveDialog : FakePlatform {
     QtPlatform desktop;
@@ -166,6 +175,126 @@ private slots:
         QVERIFY(m->menuItem("SaveGraphicsFile1")->isEnabled());
         QVERIFY(m->SaveDrawingFile(path("again.kzr")));
         QCOMPARE(fileBytes(path("again.kzr")), saved);
+    }
+
+    // Typed into the text tool, saved, and opened in a fresh start: the text comes back as
+    // typed, on the canvas and in the shape editor. What fits single bytes is stored as ever.
+    void typedTextRoundTrip_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("field");
+        const QString pi = QString::fromUtf8("\u03c0 \u2248 3.14 \u20ac");
+        QTest::newRow("beyond one byte") << pi << "\xFF" + pi.toUtf8();
+        QTest::newRow("y diaeresis") << QString::fromUtf8("\u00ff") << QByteArray("\xFF\xC3\xBF");
+        QTest::newRow("single bytes") << QString::fromUtf8("caf\u00e9 \u00b1") << QByteArray("caf\xE9 \xB1");
+    }
+    void typedTextRoundTrip()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, field);
+        Harness first;
+        TMainCalc1* a = first.start();
+        a->show();
+        clickTool(a, "BitBtn5");
+        clickCanvas(a, {40, 60});
+        for (const QChar c : typed) QTest::sendKeyEvent(QTest::Click, a->AddText, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QCOMPARE(a->AddText->toPlainText(), typed);
+        QTest::mouseClick(a->TextOkButt, Qt::LeftButton);
+        QTest::mouseClick(a->TextCancelButt, Qt::LeftButton);
+        QCOMPARE(a->ShapeCount, 1);
+        const QString file = first.folder() + "typed.kzr";
+        first.platform.fileAnswers << file;
+        a->menuItem("SaveGraphicsFile1")->trigger();
+        const QByteArray saved = fileBytes(file);
+        QVERIFY(saved.startsWith(":(1)[TEXT][40][60][" + field + "][MS Sans Serif]["));
+        QVERIFY(saved.endsWith("[W]\r\n" + kEnd + "\r\nIMAGES{1}\r\n"));
+        const QImage drawn = a->Picture11->picture();
+
+        Harness second;
+        TMainCalc1* b = second.start();
+        b->show();
+        second.platform.fileAnswers << file;
+        b->menuItem("LoadGraphicsFile1")->trigger();
+        QCOMPARE(b->DrawingList, a->DrawingList);
+        QCOMPARE(b->ShapeCount, 1);
+        QCOMPARE(b->Picture11->picture(), drawn);
+        clickTool(b, "BitBtn4");
+        openEditorOn(b, {40, 60});
+        QVERIFY(b->EditFrame->isVisible());
+        QCOMPARE(b->EditX2->text(), typed);
+        QTest::mouseClick(b->EditClose, Qt::LeftButton);
+        // Saved again, the file keeps its bytes.
+        second.platform.fileAnswers << second.folder() + "again.kzr";
+        b->menuItem("SaveGraphicsFile1")->setEnabled(true);
+        b->menuItem("SaveGraphicsFile1")->trigger();
+        QCOMPARE(fileBytes(second.folder() + "again.kzr"), saved);
+    }
+
+    // "Load Graphics File" over unsaved work asks first: "Abort Load" keeps drawing and board
+    // exactly as they were; "Load" loads. A saved drawing is replaced without a question.
+    void loadOverUnsavedDrawingAsks_data()
+    {
+        QTest::addColumn<bool>("unsaved");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("abort load") << true << "KeepDrawingButt" << false;
+        QTest::newRow("load") << true << "ReplaceDrawingButt" << true;
+        QTest::newRow("saved drawing") << false << "" << true;
+    }
+    void loadOverUnsavedDrawingAsks()
+    {
+        QFETCH(bool, unsaved);
+        QFETCH(QString, button);
+        QFETCH(bool, loads);
+        const QByteArray other = rec(1, "SQUARE") + kEnd;
+        writeBytes(path("other.kzr"), drawingfile::encode(other, 1));
+        holdTwoShapes();
+        if (unsaved) m->DrawingBackup = kEnd;
+        m->ShowDrawingCanvas();
+        m->FillImage(m->Picture11, m->BackgroundColor);
+        m->DrawAxisLabels();
+        m->RedrawAllShapes();
+        m->ShowImagesTotal();
+        m->SelectedShape = 2;
+        m->ActiveScreen = FigureScreen;
+        m->LastDrawingFile = path("mine.kzr");
+        m->CurrentFile->setText(path("mine.kzr"));
+        m->menuItem("Undo1")->setEnabled(false);
+        const QByteArray backup = m->DrawingBackup;
+        const QImage canvas = m->Picture11->picture();
+
+        ReplaceAnswer user(h->platform, m, button);
+        h->platform.fileAnswers << path("other.kzr");
+        m->menuItem("LoadGraphicsFile1")->trigger();
+        QCOMPARE(h->platform.log.first(), QString("opendialog:Open|Kzr Files (*.kzr)|*.kzr"));
+        if (unsaved)
+            QCOMPARE(user.asked, QStringList("The current image data is not yet saved - do you wish to Abort Load and "
+                                             "save the image.|Load|Abort Load"));
+        else
+            QCOMPARE(user.asked, QStringList());
+        QVERIFY(!m->ReplaceDrawingPanel->isVisible());
+        QVERIFY(!m->QuestionOpen);
+        if (loads) {
+            QCOMPARE(m->DrawingList, other);
+            QCOMPARE(m->DrawingBackup, other);
+            QCOMPARE(m->ActiveScreen, int(DrawingScreen));
+            QCOMPARE(m->CurrentFile->text(), path("other.kzr"));
+            return;
+        }
+        QCOMPARE(m->DrawingList, twoShapes);
+        QCOMPARE(m->ShapeCount, 2);
+        QCOMPARE(m->ImagesTotal->text(), QString("2"));
+        QCOMPARE(m->DrawingBackup, backup);
+        QCOMPARE(m->Undo.UndoDrawing, kEnd);
+        QVERIFY(!m->menuItem("Undo1")->isEnabled());
+        QCOMPARE(m->SelectedShape, 2);
+        QCOMPARE(m->ActiveScreen, int(FigureScreen));
+        QCOMPARE(m->LastDrawingFile, path("mine.kzr"));
+        QCOMPARE(m->CurrentFile->text(), path("mine.kzr"));
+        QCOMPARE(m->Picture11->picture(), canvas);
+        QCOMPARE(m->InfoLbl->text(), QString());
+        // The exit still sees the unsaved work.
+        QVERIFY(m->DrawingChangedSinceBaseline());
     }
 
     void emptyDrawingsRoundTrip_data()

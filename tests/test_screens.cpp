@@ -207,6 +207,57 @@ private slots:
         QCOMPARE(m->ActiveScreen, int(DrawingScreen));
     }
 
+    // File > "New" keeps the drawing as the undo copy; a second "New" would replace that copy,
+    // the only one left of unsaved work, so it asks first. "Abort New" keeps the board as it
+    // is and Undo still brings the drawing back.
+    void secondNewAsksBeforeLosingUnsavedWork_data()
+    {
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("asks");
+        QTest::addColumn<bool>("undoRestores");
+        QTest::newRow("abort new") << false << "KeepDrawingButt" << true << true;
+        QTest::newRow("new") << false << "ReplaceDrawingButt" << true << false;
+        QTest::newRow("saved drawing") << true << "" << false << false;
+    }
+    void secondNewAsksBeforeLosingUnsavedWork()
+    {
+        QFETCH(bool, saved);
+        QFETCH(QString, button);
+        QFETCH(bool, asks);
+        QFETCH(bool, undoRestores);
+        Harness h(Harness::Empty);
+        TMainCalc1* m = h.start();
+        m->ActiveScreen = DrawingScreen;
+        m->ApplyScreenMode();
+        const QByteArray drawing = ":(1)[LINE][10][10][90][90][0][0][0][0][0][0][0][0][255][9153434][W]\r\n[\xFF]";
+        m->DrawingList = drawing;
+        m->ShapeCount = 1;
+        if (saved) QVERIFY(m->SaveDrawingFile(h.folder() + "line.kzr"));
+
+        ReplaceAnswer user(h.platform, m, button);
+        m->menuItem("New1")->trigger();
+        QCOMPARE(user.asked, QStringList());  // Undo brings this one back
+        QCOMPARE(m->Undo.UndoDrawing, drawing);
+        m->InfoLbl->setText("");
+        const QImage cleared = m->Picture11->picture();
+
+        m->menuItem("New1")->trigger();
+        if (asks)
+            QCOMPARE(user.asked, QStringList("The current image data is not yet saved - do you wish to Abort New and "
+                                             "save the image.|New|Abort New"));
+        else
+            QCOMPARE(user.asked, QStringList());
+        QVERIFY(!m->ReplaceDrawingPanel->isVisible());
+        QCOMPARE(m->InfoLbl->text(), QString(button == "KeepDrawingButt" ? "" : "3"));
+        QCOMPARE(m->Picture11->picture(), cleared);
+        QCOMPARE(m->ShapeCount, 0);
+        QVERIFY(m->menuItem("Undo1")->isEnabled());
+        m->menuItem("Undo1")->trigger();
+        QCOMPARE(m->DrawingList, undoRestores ? drawing : QByteArray(1, char(0xFF)));
+        QCOMPARE(m->ShapeCount, undoRestores ? 1 : 0);
+    }
+
     void newOnReferenceTextReturnsToTheStartScreen()
     {
         Harness h(Harness::Empty);

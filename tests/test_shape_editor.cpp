@@ -516,7 +516,8 @@ private slots:
         QVERIFY(m->FontEditButt->isVisible());
         typeAndEnter(m->EditX2, "a[b]:(2)" + QString(QChar(0xFF)) + QString(QChar(0x20AC)) + QChar(0xE9));
         QCOMPARE(m->DrawingList,
-                 drawing("[TEXT][40][60][a(b): (2)?\xE9][Arial][12][Normal][0][0][0][0][0][0]"));
+                 drawing("[TEXT][40][60][\xFF" + QString::fromUtf8("a(b): (2)\u00ff\u20ac\u00e9").toUtf8() +
+                         "][Arial][12][Normal][0][0][0][0][0][0]"));
     }
 
     void fontButtonFillsStyleSizeAndColour()

@@ -290,6 +290,72 @@ private slots:
         QCOMPARE(cut.RecordText + "\r\n", lineRecord(3, 90));
     }
 
+    // What single bytes hold is stored as it always was; anything more in the wide form, which
+    // reads back as typed.
+    void textFieldForms_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("readBack");
+        QTest::newRow("plain") << "Hello" << QByteArray("Hello") << "Hello";
+        QTest::newRow("single bytes") << QString::fromUtf8("caf\u00e9 \u00b1\u00fe") << QByteArray("caf\xE9 \xB1\xFE")
+                                      << QString::fromUtf8("caf\u00e9 \u00b1\u00fe");
+        QTest::newRow("y diaeresis") << QString::fromUtf8("\u00ff") << QByteArray("\xFF\xC3\xBF") << QString::fromUtf8("\u00ff");
+        const QString pi = QString::fromUtf8("\u03c0 \u2248 3.14 \u20ac");
+        QTest::newRow("beyond one byte") << pi << "\xFF" + pi.toUtf8() << pi;
+        QTest::newRow("beyond the basic plane") << QString::fromUtf8("\U0001F600") << QByteArray("\xFF\xF0\x9F\x98\x80")
+                                                << QString::fromUtf8("\U0001F600");
+        QTest::newRow("record syntax in wide text") << QString::fromUtf8("[\u03c0]:(2)\r\n") << "\xFF" + QString::fromUtf8("(\u03c0): (2)  ").toUtf8()
+                                                    << QString::fromUtf8("(\u03c0): (2)  ");
+        QTest::newRow("half a character") << QString(QChar(0xD800)) + QString::fromUtf8("\u03c0") << "\xFF?" + QString::fromUtf8("\u03c0").toUtf8()
+                                          << "?" + QString::fromUtf8("\u03c0");
+    }
+    void textFieldForms()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, readBack);
+        ShapeSlots s;
+        s.ShapeText3 = typed, s.ShapeText4 = "Arial", s.ShapeText5 = "10", s.ShapeText6 = "Normal";
+        const QByteArray line = records::recordText(1, "TEXT", s, 0, 0);
+        QCOMPARE(line, ":(1)[TEXT][0][0][" + stored + "][Arial][10][Normal][][][0][0][0][0][0][0][W]");
+        // The field, the record and the list keep their bounds: one line, its end marker unbroken.
+        const QByteArray list = line + "\r\n" + End;
+        QCOMPARE(list.indexOf(End), list.size() - 3);
+        QCOMPARE(list.count('\n'), 1);
+        RecordCut cut;
+        QVERIFY(records::cutRecord(list, 1, cut));
+        QCOMPARE(readKind(cut), QString("TEXT"));
+        ShapeSlots r;
+        r.SelectedShapeKind = "TEXT";
+        QCOMPARE(records::parseShapeRecord(cut, r), std::nullopt);
+        QCOMPARE(r.ShapeText3, readBack);
+        QCOMPARE(r.ShapeText4, QString("Arial"));
+        QCOMPARE(r.ShapePenColor, 0);
+        // Stored again, it gives the same bytes.
+        QCOMPARE(records::recordText(1, "TEXT", r, 0, 0), QByteArray(line).replace("[][]", "[0][0]"));
+    }
+
+    // Fields of older lists read one character per byte, as they always did, whatever they hold.
+    void olderFieldsReadAsBefore_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("latin-1") << QByteArray("caf\xE9") << QString::fromLatin1("caf\xE9");
+        QTest::newRow("0xFF then plain text") << QByteArray("\xFF" "abc") << QString::fromLatin1("\xFF" "abc");
+        QTest::newRow("0xFF then broken UTF-8") << QByteArray("\xFF\xE9t\xE9") << QString::fromLatin1("\xFF\xE9t\xE9");
+        QTest::newRow("0xFF then UTF-8 of single bytes") << QByteArray("\xFF\xC3\xA9") << QString::fromLatin1("\xFF\xC3\xA9");
+        QTest::newRow("UTF-8 without the lead byte") << QByteArray("\xCF\x80") << QString::fromLatin1("\xCF\x80");
+        QTest::newRow("missing") << QByteArray("\xFF") << "0";
+    }
+    void olderFieldsReadAsBefore()
+    {
+        QFETCH(QByteArray, field);
+        QFETCH(QString, text);
+        QCOMPARE(records::fieldToText(field), text);
+        QVERIFY(!records::isWideTextField(field));
+    }
+
     void parseStraightFromTheList()
     {
         Board b;

@@ -2,8 +2,11 @@
 // each reference tab with its captions.
 #include <QAction>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QTabBar>
 
+#include "app/MainCalc.h"
+#include "tests/support/fake_platform.h"
 #include "tools/shots.h"
 
 namespace {
@@ -86,9 +89,43 @@ std::function<QWidget*(ProgramWindows&)> sidePanel(const char* menuItem)
     };
 }
 
+// A text beyond single bytes as the text tool stores it, on the board.
+const KindShot& wideText()
+{
+    static const KindShot k{"board_text_wide.png", "TEXT",
+                            "[40][60][\xFF" + QString::fromUtf8("\u03c0 \u2248 3.14 \u20ac  \u00ff").toUtf8() +
+                                "][Arial][14][Normal][0][0][0][0][0][0][255][9153434][W]",
+                            {40, 60}};
+    return k;
+}
+
+// "Load Graphics File" over that drawing unsaved: the picture is taken while the question
+// waits, and "Abort Load" keeps the drawing.
+QWidget* loadQuestion(ProgramWindows& w)
+{
+    TMainCalc1* m = boardWith(w, wideText());
+    m->show();
+    m->DrawingBackup = drawinglist::emptyDrawing();
+    auto* fake = dynamic_cast<FakePlatform*>(&m->platform);
+    if (!fake) return m;
+    auto* shot = new QLabel(m, Qt::Window);  // gone with the main window
+    fake->fileAnswers << m->ProgramFolder + "other.kzr";
+    fake->onPump = [&] {
+        if (!m->ReplaceDrawingPanel->isVisible() || !shot->pixmap().isNull()) return;
+        shot->setPixmap(m->grab());
+        m->KeepDrawingButt->click();
+    };
+    m->menuItem("LoadGraphicsFile1")->trigger();
+    fake->onPump = nullptr;
+    shot->resize(shot->pixmap().size());
+    return shot;
+}
+
 QList<Shot> boardShots()
 {
     QList<Shot> shots{{"board_circle_selected.png", circleSelected}};
+    shots.append({wideText().file, [](ProgramWindows& w) -> QWidget* { return boardWith(w, wideText()); }});
+    shots.append({"board_load_question.png", loadQuestion});
     for (const KindShot& k : kinds()) shots.append({k.file, editorOf(k)});
     static const char* const tabFiles[] = {"reftab1_solar_system.png", "reftab2_solar_masses.png",
                                            "reftab3_atomic1.png",      "reftab4_atomic2.png",

@@ -1,6 +1,7 @@
 #include "drawing/core/shape_records.h"
 
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -210,9 +211,38 @@ std::optional<int> fieldToInt(QByteArrayView field)
     return int(v);
 }
 
-QString fieldToText(const QByteArray& field)
+namespace {
+// A character the single-byte field cannot hold: beyond one byte, or the byte 0xFF itself,
+// which closes the list.
+bool needsWideField(const QString& text)
 {
-    return field == emptyDrawing() ? QStringLiteral("0") : QString::fromLatin1(field);
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0xFF; });
+}
+}  // namespace
+
+QByteArray textFieldBytes(const QString& text)
+{
+    if (!needsWideField(text)) return text.toLatin1();
+    return emptyDrawing() + text.toUtf8();
+}
+
+bool isWideTextField(QByteArrayView field, QString* text)
+{
+    if (field.size() < 2 || field[0] != '\xFF') return false;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString decoded = utf8(field.sliced(1));
+    // Only what the writer itself would have written: valid UTF-8 that needed the form.
+    if (utf8.hasError() || !needsWideField(decoded)) return false;
+    if (text) *text = std::move(decoded);
+    return true;
+}
+
+QString fieldToText(QByteArrayView field)
+{
+    if (field == QByteArrayView(emptyDrawing())) return QStringLiteral("0");
+    QString text;
+    if (isWideTextField(field, &text)) return text;
+    return QString::fromLatin1(field);
 }
 
 QString notAnIntegerMessage(const QByteArray& field)
@@ -224,16 +254,17 @@ QString safeFieldText(const QString& text)
 {
     QString t;
     t.reserve(text.size());
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         if (c == '[') t += '(';
         else if (c == ']') t += ')';
         else if (c == '\r' || c == '\n') t += ' ';
-        else if (c.unicode() == 0xFF) t += 'y';
-        else if (c.unicode() > 0xFF) t += '?';
+        else if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) t += text.mid(i++, 2);
+        else if (c.isSurrogate()) t += '?';  // half a character has no UTF-8 form
         else t += c;
     }
     // ":(" digits ")" would be found as a record marker.
-    static const QRegularExpression marker(QStringLiteral(":\\((\\d+)\\)"));
+    static const QRegularExpression marker(QStringLiteral(":\\(([0-9]+)\\)"));
     t.replace(marker, QStringLiteral(": (\\1)"));
     return t;
 }
@@ -251,7 +282,7 @@ QByteArray recordText(int n, const QString& kind, const ShapeSlots& s, TColor pe
     field(out, s.ShapeX1);
     field(out, s.ShapeY1);
     if (kind == shapekind::Text) {
-        for (int i = 3; i <= 8; ++i) field(out, safeFieldText(s.text(i)));
+        for (int i = 3; i <= 8; ++i) field(out, textFieldBytes(safeFieldText(s.text(i))));
     } else {
         for (int i = 1; i <= 6; ++i) field(out, s.p(i));
     }

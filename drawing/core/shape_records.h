@@ -1,6 +1,7 @@
 #pragma once
 // The drawing list: one single-byte text of shape records, each ":(" N ")" plus sixteen
-// bracketed fields and CR LF, closed by "[" 0xFF "]". Everything the drawing board does to
+// bracketed fields and CR LF, closed by "[" 0xFF "]" (a text beyond single bytes is held in a
+// field in its wide form, see textFieldBytes). Everything the drawing board does to
 // a shape goes through the current-shape slots below, one record at a time.
 #include <QByteArray>
 #include <QString>
@@ -126,13 +127,23 @@ std::optional<int> fieldToInt(QByteArrayView field);
 // The next field read as an integer, as nextRecordFieldView and fieldToInt would read it, in
 // one pass over the usual "[digits]". `field` gets the field where it is not a number.
 std::optional<int> nextIntField(const QByteArray& text, int& fieldPos, QByteArrayView& field);
-// A field read as a string field: missing reads as "0".
-QString fieldToText(const QByteArray& field);
+// A field read as a string field: missing reads as "0", the wide form as the text it holds,
+// anything else one character per byte.
+QString fieldToText(QByteArrayView field);
+// A string field's bytes. Text that fits single bytes other than 0xFF is stored as it always
+// was; any other is stored wide: the byte 0xFF, then the text in UTF-8. No writer of the
+// single-byte form puts 0xFF into a field (it closes the list), and UTF-8 never holds that
+// byte, brackets or line ends of its own, so the fields, lines and end marker stay intact.
+QByteArray textFieldBytes(const QString& text);
+// Whether a field is the wide form: 0xFF, valid UTF-8, and a character that needed it; the
+// text it holds goes to `text`. Anything else reads one character per byte, as before.
+bool isWideTextField(QByteArrayView field, QString* text = nullptr);
 // "'abc' is not a valid integer value"
 QString notAnIntegerMessage(const QByteArray& field);
 
-// A string made safe to store in a TEXT field: no brackets, no 0xFF, no line break and
-// nothing that reads as a record marker; what it returns is stored and read back unchanged.
+// A string made safe to store in a TEXT field: brackets as parentheses, line breaks as
+// spaces, a record marker ":(" digits ")" as ": (" digits ")"; every other character is kept.
+// What it returns is stored and read back unchanged.
 QString safeFieldText(const QString& text);
 
 // Record n from the slots, without its CR LF; pen and fill are the colours to store.

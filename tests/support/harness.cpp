@@ -96,3 +96,17 @@ void clickCanvas(TMainCalc1* m, QPoint at)
     QTest::mousePress(m->Picture11, Qt::LeftButton, {}, at);
     QTest::mouseRelease(m->Picture11, Qt::LeftButton, {}, at);
 }
+
+ReplaceAnswer::ReplaceAnswer(FakePlatform& p, TMainCalc1* m, const QString& button) : platform(p)
+{
+    platform.onPump = [this, m, button, pumps = 0]() mutable {
+        if (!m->ReplaceDrawingPanel->isVisible()) return;
+        if (asked.isEmpty())
+            asked << m->ReplaceDrawingLabel->text() + "|" + m->ReplaceDrawingButt->text() + "|" + m->KeepDrawingButt->text();
+        auto* b = button.isEmpty() ? nullptr : m->ReplaceDrawingPanel->findChild<VclButton*>(button);
+        if (b) QTest::mouseClick(b, Qt::LeftButton);
+        if (++pumps > 500) m->ExitAnswer = 255;
+    };
+}
+
+ReplaceAnswer::~ReplaceAnswer() { platform.onPump = nullptr; }

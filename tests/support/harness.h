@@ -64,3 +64,13 @@ void mouseOver(QWidget* w, QPoint at, Qt::MouseButtons held = Qt::NoButton);
 void clickTool(TMainCalc1* m, const char* name);
 // A left click on the canvas; the pointer arrives first, as a hand on the mouse brings it there.
 void clickCanvas(TMainCalc1* m, QPoint at);
+
+// The user at the unsaved-drawing question before a load or a clearing: clicks the button of
+// that name once the panel shows and records what it asked ("label|go on|keep"). A question
+// nobody answers ends as "keep", so the test fails and goes on.
+struct ReplaceAnswer {
+    ReplaceAnswer(FakePlatform& platform, TMainCalc1* m, const QString& button);
+    ~ReplaceAnswer();
+    FakePlatform& platform;
+    QStringList asked;
+};
