@@ -247,7 +247,7 @@ void TCalcConv::buildFrame(int category)
     // Every category follows its edit, so no result ever disagrees with the value on show.
     connect(f.edit, &QLineEdit::textChanged, this, [this, category, temperature] {
         if (temperature) guarded([this] { TempTextChange(); });
-        else if (!fillingEdit_) guarded([this, category] { RecomputeCategory(category); });
+        else if (!fillingEdit_) guarded([this, category] { InitialValueTyped(category); });
     });
     Frames << f;
 }
@@ -369,12 +369,33 @@ void TCalcConv::OptionClick(int category, int row)
     const Frame& f = Frames[category];
     const conv::Results r = conv::convert(conv::categories()[category], row, f.edit->text());
     if (!r.ok()) throw VclError{r.error};
+    showResults(f, r.texts);
+}
+
+void TCalcConv::showResults(const Frame& f, const QStringList& texts)
+{
     for (int b = 0; b < f.results.size(); ++b) {
         VclLabel* box = f.results[b];
-        box->setText(r.texts[b]);
+        const QString text = b < texts.size() ? texts[b] : QString();
+        box->setText(text);
         // A long result gets a smaller font rather than losing its leading digits.
-        box->setFont(fitted(boldFont(11), {r.texts[b]}, box->contentsRect().size() - QSize(2, 0), false));
+        box->setFont(fitted(boldFont(11), {text}, box->contentsRect().size() - QSize(2, 0), false));
     }
+}
+
+void TCalcConv::InitialValueTyped(int category)
+{
+    const Frame& f = Frames[category];
+    const QString t = f.edit->text();
+    const conv::Results r = conv::convert(conv::categories()[category], checkedRow(category), t);
+    // A number half typed ("1e" on the way to "1e5") is no error yet: no box takes the keys
+    // typed next, and no result stands beside a value it was not computed from.
+    if (conv::isIncompleteEntry(t) || !r.ok()) {
+        showResults(f, {});
+        return;
+    }
+    LastInitialValue = t;
+    showResults(f, r.texts);
 }
 
 void TCalcConv::RecomputeCategory(int category)

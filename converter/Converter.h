@@ -36,8 +36,11 @@ public:
     void HideAllFrames();
     // Every unit radio: rewrites all result boxes of its category from the initial value.
     void OptionClick(int category, int row);
-    // Recompute of a category when it shows and on every change of its initial-value edit.
+    // Recompute of a category when it shows, and of the temperature on every change of its edit.
     void RecomputeCategory(int category);
+    // A factor category's edit changed: its results follow a text that reads, and are empty
+    // while it does not.
+    void InitialValueTyped(int category);
     void TempTextChange();
     void ResultMouseDown(VclLabel* box);
     void ResultMouseUp(VclLabel* box);
@@ -111,6 +114,7 @@ private:
     void closeWindow();
     bool programClosing() const;
     int checkedRow(int category) const;
+    void showResults(const Frame& f, const QStringList& texts);
     // Runs a handler; an error it raises ends in the default error box and the program goes on.
     void guarded(const std::function<void()>& handler);
 

@@ -73,48 +73,50 @@ void initError(JpegError& err)
     err.message[0] = '\0';
 }
 
-// A progressive picture may hold any number of scans, each a pass over the whole picture:
-// one with more than any encoder writes is refused before it costs seconds. The count over
-// the markers below refuses it at once; this guard of the decoder's own count stays.
-void jpegScanLimit(j_common_ptr cinfo)
+// A picture of many scans makes the decoder pass over its blocks once a scan, whatever few
+// bytes a scan holds. What the scans cost is counted as the decoder meets each scan header,
+// before that scan's data is read: the blocks it covers, against a budget of a few passes
+// over the picture (a plain JPEG makes one, the usual progressive scripts five or six).
+struct ScanBudget {
+    jpeg_progress_mgr mgr;
+    int scan = 0;         // the scan counted last
+    qint64 blocks = 0;    // blocks visited by the scans so far, the one just met included
+    qint64 allowed = 0;
+};
+
+void refuseDecode(j_common_ptr cinfo, const char* why)
 {
-    auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
-    if (d->input_scan_number <= MaxJpegScans) return;
     JpegError* err = reinterpret_cast<JpegError*>(cinfo->err);
-    std::snprintf(err->message, JMSG_LENGTH_MAX, "more than %d scans", MaxJpegScans);
+    std::snprintf(err->message, JMSG_LENGTH_MAX, "%s", why);
     longjmp(err->back, 1);
 }
 
-// The scans of a JPEG, counted over its markers before anything is decoded: the segments
-// are stepped over by their lengths, the coded data after each scan header searched for the
-// next marker (a 0xFF that is neither stuffing nor a restart). Counting stops at the limit.
-int countJpegScans(const unsigned char* data, size_t size, int limit)
+// The decoder calls this before each slice of work; a new scan number means a scan header was
+// just read and its data is next.
+void jpegScanBudget(j_common_ptr cinfo)
 {
-    int scans = 0;
-    size_t i = 2;  // after the start marker
-    while (i + 1 < size && scans <= limit) {
-        if (data[i] != 0xFF) return scans;  // damaged: the decoder says so
-        while (i + 1 < size && data[i + 1] == 0xFF) ++i;  // fill bytes
-        if (i + 1 >= size) break;
-        const unsigned char marker = data[i + 1];
-        i += 2;
-        if (marker == 0xD9) break;                                    // end of picture
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) continue;  // no length
-        if (i + 1 >= size) break;
-        i += (size_t(data[i]) << 8) | data[i + 1];
-        if (marker != 0xDA) continue;
-        ++scans;
-        // The coded data runs on to the next real marker.
-        while (i + 1 < size) {
-            const void* ff = std::memchr(data + i, 0xFF, size - i - 1);
-            if (!ff) return scans;
-            i = size_t(static_cast<const unsigned char*>(ff) - data);
-            const unsigned char next = data[i + 1];
-            if (next != 0x00 && next != 0xFF && !(next >= 0xD0 && next <= 0xD7)) break;
-            i += next == 0xFF ? 1 : 2;
-        }
+    auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
+    auto* budget = reinterpret_cast<ScanBudget*>(d->progress);
+    if (d->input_scan_number == budget->scan) return;
+    budget->scan = d->input_scan_number;
+    // One scan covers one component on its own or interleaves them, MCU by MCU.
+    budget->blocks += qint64(d->MCUs_per_row) * qint64(d->MCU_rows_in_scan) * qint64(d->blocks_in_MCU);
+    if (d->input_scan_number > MaxJpegScans) {
+        char why[JMSG_LENGTH_MAX];
+        std::snprintf(why, sizeof why, "more than %d scans", MaxJpegScans);
+        refuseDecode(cinfo, why);
     }
-    return scans;
+    if (budget->blocks > budget->allowed) refuseDecode(cinfo, "too many scans for a picture of its size");
+}
+
+// The budget for a picture: passes over each component's blocks, and never less than a small
+// picture of many scans costs in a blink.
+qint64 scanBudget(j_decompress_ptr d)
+{
+    qint64 blocks = 0;
+    for (int c = 0; c < d->num_components; ++c)
+        blocks += qint64(d->comp_info[c].width_in_blocks) * qint64(d->comp_info[c].height_in_blocks);
+    return std::max(blocks * JpegScanPasses, JpegScanBlocksFloor);
 }
 
 // The smallest of the decoder's scales 1/8, 1/4, 1/2 and 1 that still covers the size
@@ -138,8 +140,8 @@ bool decodeJpeg(const unsigned char* data, unsigned long size, QSize cover, unsi
     JpegError err;
     initError(err);
     cinfo.err = &err.mgr;
-    jpeg_progress_mgr progress{};
-    progress.progress_monitor = jpegScanLimit;
+    ScanBudget budget{};
+    budget.mgr.progress_monitor = jpegScanBudget;
     unsigned char* volatile out = nullptr;
     if (setjmp(err.back)) {
         jpeg_destroy_decompress(&cinfo);
@@ -147,12 +149,7 @@ bool decodeJpeg(const unsigned char* data, unsigned long size, QSize cover, unsi
         std::strcpy(message, err.message);
         return false;
     }
-    if (countJpegScans(data, size, MaxJpegScans) > MaxJpegScans) {
-        std::snprintf(message, JMSG_LENGTH_MAX, "more than %d scans", MaxJpegScans);
-        return false;
-    }
     jpeg_create_decompress(&cinfo);
-    cinfo.progress = &progress;
     jpeg_mem_src(&cinfo, const_cast<unsigned char*>(data), size);
     jpeg_read_header(&cinfo, TRUE);
     if (!pictureSizeAllowed(qint64(cinfo.image_width), qint64(cinfo.image_height))) {
@@ -161,6 +158,9 @@ bool decodeJpeg(const unsigned char* data, unsigned long size, QSize cover, unsi
                       cinfo.image_height);
         return false;
     }
+    // The header of the first scan is read by now; the budget watches from that scan on.
+    budget.allowed = scanBudget(&cinfo);
+    cinfo.progress = &budget.mgr;
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
     cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     cinfo.scale_num = 1;

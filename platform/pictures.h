@@ -9,6 +9,10 @@ bool pictureSizeAllowed(qint64 width, qint64 height);
 
 // A progressive JPEG with more scans than this is refused.
 constexpr int MaxJpegScans = 300;
+// Nor may its scans together visit more blocks than this many passes over the picture, or
+// than the floor for a small picture, whichever is more.
+constexpr qint64 JpegScanPasses = 6;
+constexpr qint64 JpegScanBlocksFloor = qint64(4) * 1000 * 1000;
 
 // Picture files: JPEG through libjpeg, other formats through Qt's readers. Failures are
 // reported through `error`, never by ending the process. With a size to cover, a JPEG is

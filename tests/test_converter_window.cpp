@@ -292,24 +292,30 @@ private slots:
         QCOMPARE(s.box("ALabel239"), QString("2 l "));
         QCOMPARE(s.box("ALabel240"), QString("2000 ml "));
         QCOMPARE(s.box("ALabel231"), QString("67.6280454 fl.oz"));
-        // An emptied edit computes nothing; the next unit reports the empty text, and a unit
-        // handler alone leaves the remembered value.
+        // An emptied edit empties the results without a word; the next unit reports the empty
+        // text, and a unit handler alone leaves the remembered value.
         edit->clear();
         QVERIFY(s.errors().isEmpty());
+        QCOMPARE(s.box("ALabel239"), QString());
         s.check("Option39");
         QCOMPARE(s.errors(), QStringList{"'' is not a valid floating point value"});
         QCOMPARE(s.c->LastInitialValue, QString("2"));
-        QCOMPARE(s.box("ALabel239"), QString("2 l "));
-        // Bad text: the error at the change and at the next unit, the boxes as they were, the
-        // radio still checked.
+        QCOMPARE(s.box("ALabel239"), QString());
+        // Bad text: no error while it stands in the edit, the error at the next unit, the
+        // boxes empty, the radio still checked.
         edit->setText("abc");
+        QCOMPARE(s.errors().size(), 1);
         s.check("Option40");
-        QCOMPARE(s.errors().mid(1), QStringList(2, "'abc' is not a valid floating point value"));
+        QCOMPARE(s.errors().mid(1), QStringList{"'abc' is not a valid floating point value"});
         QVERIFY(s.get<QRadioButton>("Option40")->isChecked());
-        QCOMPARE(s.box("ALabel239"), QString("2 l "));
+        QCOMPARE(s.box("ALabel239"), QString());
         edit->setText("1e400");
-        QCOMPARE(s.errors().last(), QString("Floating point overflow"));
-        QCOMPARE(s.box("ALabel239"), QString("2 l "));
+        QCOMPARE(s.errors().size(), 2);
+        s.check("Option39");
+        s.check("Option40");
+        QCOMPARE(s.errors().mid(2), QStringList(2, "Floating point overflow"));
+        QCOMPARE(s.box("ALabel239"), QString());
+        QCOMPARE(s.c->LastInitialValue, QString("2"));
         // Enter after a value is no key of its own: the results already show it.
         edit->selectAll();
         QTest::keyClicks(edit, "3");
@@ -337,6 +343,59 @@ private slots:
         for (int r = 0; r < cat.rows.size(); ++r) QCOMPARE(s.box(cat.rows[r].box), expected.texts[r]);
         QCOMPARE(s.box(cat.rows[0].box), "7" + conv::suffixFor(cat, 0, 0));
         QVERIFY(s.errors().isEmpty());
+    }
+
+    // A number on its way in a factor category opens no error box at any keystroke: every
+    // result box stays empty until the text reads, and the remembered value is the last that
+    // did; the finished text computes at once.
+    void halfTypedNumberShowsNoResult_data()
+    {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("finish");  // keys that complete it; "<" is a backspace
+        QTest::addColumn<QString>("complete");
+        QTest::addColumn<QString>("lastGood");  // the longest beginning typed that reads
+        QTest::newRow("exponent letter") << "Volume" << "1e" << "5" << "1e5" << "1";
+        QTest::newRow("exponent sign") << "Mass" << "1e-" << "3" << "1e-3" << "1";
+        QTest::newRow("sign and point") << "Distance" << "-." << "5" << "-.5" << "8";
+        QTest::newRow("minus after digit") << "Time" << "5-" << "<" << "5" << "5";
+        QTest::newRow("comma") << "Force" << "1," << "<" << "1" << "1";
+        QTest::newRow("overflow") << "Area" << "1e400" << "<<" << "1e4" << "1e40";
+    }
+    void halfTypedNumberShowsNoResult()
+    {
+        QFETCH(QString, category);
+        QFETCH(QString, typed);
+        QFETCH(QString, finish);
+        QFETCH(QString, complete);
+        QFETCH(QString, lastGood);
+        const conv::Category& cat = conv::categories()[conv::categoryIndex(category)];
+        Session s("8");
+        s.click(cat.button);
+        auto* edit = s.get<QLineEdit>(cat.edit);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        for (const QChar key : typed) {
+            QTest::keyClick(edit, key.toLatin1());
+            QVERIFY2(s.errors().isEmpty(), qPrintable(s.errors().join("; ")));
+        }
+        QCOMPARE(edit->text(), typed);
+        for (const conv::UnitRow& row : cat.rows) QCOMPARE(s.box(row.box), QString());
+        QCOMPARE(s.c->LastInitialValue, lastGood);
+        for (const QChar key : finish) {
+            if (key == '<') QTest::keyClick(edit, Qt::Key_Backspace);
+            else QTest::keyClick(edit, key.toLatin1());
+        }
+        QCOMPARE(edit->text(), complete);
+        const conv::Results expected = conv::convert(cat, 0, complete);
+        QVERIFY(expected.ok());
+        for (int r = 0; r < cat.rows.size(); ++r) QCOMPARE(s.box(cat.rows[r].box), expected.texts[r]);
+        QCOMPARE(s.c->LastInitialValue, complete);
+        QVERIFY(s.errors().isEmpty());
+        // The unit click still reports a text that does not read.
+        QTest::keyClicks(edit, "x");
+        s.check(cat.rows[1].radio);
+        QCOMPARE(s.errors(), QStringList{"'" + complete + "x' is not a valid floating point value"});
     }
 
     void unreadableReadoutShowsNoFrame()

@@ -33,6 +33,7 @@
 #include "printing/CalcPrinter.h"
 #include "tests/support/faults.h"
 #include "tests/support/harness.h"
+#include "tests/support/jpeg_encode.h"
 #include "tests/support/drawing_lists.h"
 
 namespace {
@@ -150,34 +151,8 @@ QByteArray progressiveJpeg(int width, int height, int scans)
         for (int k = 1; k < 64; ++k)
             for (int c = 0; c < 3; ++c)
                 if (int(script.size()) < scans) script.push_back({1, {c, 0, 0, 0}, k, k, pass, 1 - pass});
-    jpeg_compress_struct cinfo;
-    jpeg_error_mgr err;
-    cinfo.err = jpeg_std_error(&err);
-    jpeg_create_compress(&cinfo);
-    unsigned char* data = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &data, &size);
-    cinfo.image_width = JDIMENSION(width);
-    cinfo.image_height = JDIMENSION(height);
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    if (scans <= 10) {
-        jpeg_simple_progression(&cinfo);
-    } else {
-        cinfo.scan_info = script.data();
-        cinfo.num_scans = int(script.size());
-    }
-    jpeg_start_compress(&cinfo, TRUE);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row[1] = {const_cast<uchar*>(picture.constScanLine(int(cinfo.next_scanline)))};
-        jpeg_write_scanlines(&cinfo, row, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    const QByteArray out(reinterpret_cast<const char*>(data), qsizetype(size));
-    std::free(data);
-    return out;
+    // The library's own quality, 75.
+    return encodeJpegScans(picture, scans <= 10 ? std::vector<jpeg_scan_info>() : script, scans <= 10, 75);
 }
 }  // namespace
 

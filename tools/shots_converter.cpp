@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QTest>
 #include <algorithm>
 
 #include "app/MainCalc.h"
@@ -21,6 +22,18 @@ TCalcConv* converterWithMass(ProgramWindows& w)
     TCalcConv* c = w.conv.get();
     c->findChild<QPushButton*>("MassButt")->click();
     c->findChild<QLineEdit*>("MassText")->setText("7");
+    QCoreApplication::processEvents();
+    return c;
+}
+
+// Mass with "1e" typed on the way to an exponent: no error box, the results empty until the
+// text reads as a number.
+QWidget* converterTypingExponent(ProgramWindows& w)
+{
+    TCalcConv* c = converterWithMass(w);
+    auto* edit = c->findChild<QLineEdit*>("MassText");
+    edit->selectAll();
+    QTest::keyClicks(edit, "1e");
     QCoreApplication::processEvents();
     return c;
 }
@@ -70,6 +83,7 @@ QWidget* exitOverConverter(ProgramWindows& w)
 
 const ShotList shots = {
     {"converter_mass.png", [](ProgramWindows& w) -> QWidget* { return converterWithMass(w); }},
+    {"converter_typing_exponent.png", converterTypingExponent},
     {"exit_question_over_converter.png", exitOverConverter},
 };
 }  // namespace

@@ -16,19 +16,31 @@ int main(int argc, char** argv)
     QStringList files;
     for (int i = 1; i < argc; ++i) {
         const QString path = QString::fromLocal8Bit(argv[i]);
-        if (QFileInfo(path).isFile()) {
+        const QFileInfo info(path);
+        if (info.isFile()) {
             files << path;
             continue;
         }
-        QDirIterator it(path, QDir::Files);
-        while (it.hasNext()) files << it.next();
+        if (!info.isDir()) {
+            std::fprintf(stderr, "seed folder %s is missing\n", qPrintable(path));
+            return 1;
+        }
+        // Every seed counts, hidden ones and those in subfolders too; each folder must hold one,
+        // or it would pass without testing anything.
+        QStringList found;
+        QDirIterator it(path, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) found << it.next();
+        if (found.isEmpty()) {
+            std::fprintf(stderr, "seed folder %s holds no seeds\n", qPrintable(path));
+            return 1;
+        }
+        files << found;
     }
-    files.sort();
-    // An empty corpus would pass without testing anything.
     if (files.isEmpty()) {
-        std::fprintf(stderr, "no corpus files found\n");
+        std::fprintf(stderr, "no seed folder named\n");
         return 1;
     }
+    files.sort();
     for (const QString& file : files) {
         QFile f(file);
         if (!f.open(QIODevice::ReadOnly)) {

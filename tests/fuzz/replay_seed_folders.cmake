@@ -1,0 +1,37 @@
+# The replay refuses a seed folder that is empty or missing, naming it, and replays every seed
+# of a folder: hidden files and files in subfolders too.
+#   cmake -DREPLAY=<replay program> -DWORK=<scratch folder> -P replay_seed_folders.cmake
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/good ${WORK}/empty/sub ${WORK}/nested/sub/deeper ${WORK}/nested/.hidden)
+file(WRITE ${WORK}/good/plain.txt "1.5")
+file(WRITE ${WORK}/nested/.dotseed "2")
+file(WRITE ${WORK}/nested/sub/deeper/inner.txt "3E5")
+file(WRITE ${WORK}/nested/.hidden/in_hidden.txt "4")
+
+function(expect_refusal folder)
+  execute_process(COMMAND ${REPLAY} ${WORK}/good ${WORK}/${folder}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(rc EQUAL 0)
+    message(FATAL_ERROR "the ${folder} seed folder passed: ${out}")
+  endif()
+  string(FIND "${err}" "${WORK}/${folder}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the message does not name ${WORK}/${folder}: ${err}")
+  endif()
+endfunction()
+expect_refusal(empty)
+expect_refusal(missing)
+
+execute_process(COMMAND ${REPLAY} ${WORK}/nested RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the nested seeds failed: ${err}")
+endif()
+foreach(seed .dotseed sub/deeper/inner.txt .hidden/in_hidden.txt)
+  string(FIND "${out}" "${WORK}/nested/${seed}\n" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${seed} was not replayed: ${out}")
+  endif()
+endforeach()
+if(NOT out MATCHES "3 files replayed")
+  message(FATAL_ERROR "unexpected count: ${out}")
+endif()

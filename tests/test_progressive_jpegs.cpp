@@ -1,0 +1,218 @@
+// Progressive JPEGs made to cost: scans that hold a few bytes each but make the decoder pass
+// over the whole picture, as the start picture, the splash and the viewer's picture. Each is
+// refused with the usual message in about the time a plain JPEG of its size takes, and the
+// usual progressive pictures still show.
+#include <QElapsedTimer>
+#include <QtTest>
+#include <malloc.h>
+#include <random>
+#include <vector>
+
+#include "app/CalcSplash.h"
+#include "platform/pictures.h"
+#include "tests/support/harness.h"
+#include "tests/support/jpeg_encode.h"
+
+namespace {
+constexpr int Side = 2048;
+
+// Coarse noise over gradients: about the bytes a photograph takes at the export's quality.
+QImage photoLike(int side)
+{
+    QImage img(side, side, QImage::Format_RGB888);
+    std::mt19937 random(7);
+    for (int y = 0; y < side; ++y) {
+        uchar* row = img.scanLine(y);
+        for (int x = 0; x < side; ++x) {
+            const int n = int(random() % 64);
+            row[x * 3] = uchar(x * 7 + n);
+            row[x * 3 + 1] = uchar(y * 5 + n);
+            row[x * 3 + 2] = uchar((x ^ y) + n);
+        }
+    }
+    return img;
+}
+
+// Encoded as the export does (quality 90, colour at half resolution): baseline, the library's
+// usual progressive script, or the script given.
+QByteArray encode(const QImage& picture, const std::vector<jpeg_scan_info>& script, bool usualProgression = false)
+{
+    return encodeJpegScans(picture, script, usualProgression, 90);
+}
+
+// Where the coded data after the scan header at `sos` ends: at the next marker that is not
+// stuffing or a restart.
+qsizetype scanEnd(const QByteArray& f, qsizetype sos)
+{
+    qsizetype i = sos + 2 + ((uchar(f[sos + 2]) << 8) | uchar(f[sos + 3]));
+    for (; i + 1 < f.size(); ++i) {
+        const uchar next = uchar(f[i + 1]);
+        if (uchar(f[i]) == 0xFF && next != 0x00 && !(next >= 0xD0 && next <= 0xD7)) return i;
+    }
+    return f.size();
+}
+
+// A flat picture whose every scan after the first passes over the first component's blocks in a
+// few bytes: the DC scan, then all AC coefficients sent roughly and refined, again and again
+// (which the decoder takes as it may), until there are `scans`. With `strayByte`, one byte that
+// is no marker stands before the first scan header; the decoder steps over it.
+QByteArray manyScans(int side, int scans, bool strayByte)
+{
+    QImage flat(side, side, QImage::Format_RGB888);
+    flat.fill(QColor(90, 140, 200));
+    const QByteArray three = encode(flat, {{3, {0, 1, 2, 0}, 0, 0, 0, 0}, {1, {0, 0, 0, 0}, 1, 63, 0, 1},
+                                           {1, {0, 0, 0, 0}, 1, 63, 1, 0}});
+    const qsizetype firstSos = three.indexOf("\xFF\xDA");
+    const qsizetype rough = scanEnd(three, firstSos), refine = scanEnd(three, three.indexOf("\xFF\xDA", rough));
+    const qsizetype eoi = three.size() - 2;
+    QByteArray out = three.left(rough);
+    for (int k = 1; k < scans; ++k) out += k % 2 ? three.mid(rough, refine - rough) : three.mid(refine, eoi - refine);
+    out += "\xFF\xD9";
+    if (strayByte) out.insert(firstSos, '\x5A');
+    return out;
+}
+
+double secondsOf(const std::function<void()>& work)
+{
+    // The fastest of five: what the work costs, less what else the machine did meanwhile.
+    double best = 1e9;
+    for (int run = 0; run < 5; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        work();
+        best = std::min(best, clock.nsecsElapsed() / 1e9);
+    }
+    return best;
+}
+
+// Whether a start-up with this start picture and splash shows the start picture.
+bool startPictureShown(const QByteArray& splash)
+{
+    bool shown = false;
+    {
+        Harness h;
+        h.writeFile("Splash1.jpg", splash);
+        TMainCalc1* m = h.start();
+        const QImage picture = m->Image1->picture().convertToFormat(QImage::Format_RGB32);
+        const QRgb background = toQColor(m->BackgroundColor).rgb();
+        for (int y = 0; y < picture.height() && !shown; ++y)
+            for (int x = 0; x < picture.width() && !shown; ++x) shown = picture.pixel(x, y) != background;
+    }
+    return shown;
+}
+
+// The time the splash takes to show this picture, as start-up shows it.
+double splashShowing(const QByteArray& picture)
+{
+    Harness h;
+    h.writeFile("Splash1.jpg", picture);
+    TCalcSplash1 splash;
+    return secondsOf([&] { splash.ShowPicture(h.folder() + "Splash1.jpg"); });
+}
+
+// The time of the viewer's opening with this default picture, and the errors it reported.
+double viewerOpening(const QByteArray& picture, QStringList* errors)
+{
+    Harness h;
+    h.writeFile("CalcLibrary/Viewer.jpg", picture);
+    TMainCalc1* m = h.start();
+    const double seconds = secondsOf([&] {
+        h.platform.log.clear();
+        QTest::mousePress(m->Image2, Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::mouseRelease(m->Image2, Qt::LeftButton, {}, QPoint(20, 20));
+    });
+    errors->clear();
+    for (const QString& s : h.platform.log)
+        if (s.startsWith("error:")) *errors << s.mid(6);
+    return seconds;
+}
+}  // namespace
+
+class TestProgressiveJpegs : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        // Memory freed stays with the process, so the fastest of three runs pays for the
+        // decoding, not for the system handing out the same pages again.
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
+        plain = encode(photoLike(Side), {});
+        QVERIFY(!plain.isEmpty());
+        QVERIFY(startPictureShown(plain));
+        plainSplash = splashShowing(plain);
+        QStringList errors;
+        plainViewer = viewerOpening(plain, &errors);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join("; ")));
+        qInfo("plain %d by %d JPEG of %lld bytes: splash %.3f s, viewer %.3f s", Side, Side,
+              static_cast<long long>(plain.size()), plainSplash, plainViewer);
+    }
+
+    // Refused where they are opened, at no more than a small multiple of what the plain JPEG
+    // of the same size costs there; before, they took some ten to thirty times as long.
+    void costlyScansAreRefusedInTime_data()
+    {
+        QTest::addColumn<QByteArray>("picture");
+        QTest::newRow("stray byte before the first scan, 2090 scans") << manyScans(Side, 2090, true);
+        QTest::newRow("within the scan cap, 300 scans") << manyScans(Side, MaxJpegScans, false);
+    }
+    void costlyScansAreRefusedInTime()
+    {
+        QFETCH(QByteArray, picture);
+        QString error;
+        QVERIFY(decodePicture(picture, "costly.jpg", &error).isNull());
+        QVERIFY2(error.startsWith("JPEG error in costly.jpg: ") && error.contains("scans"), qPrintable(error));
+
+        QVERIFY(!startPictureShown(picture));
+        const double splash = splashShowing(picture);
+        QStringList errors;
+        const double viewer = viewerOpening(picture, &errors);
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors[0].contains("Viewer.jpg") && errors[0].contains("scans"), qPrintable(errors[0]));
+        qInfo("splash %.3f s (plain %.3f s), viewer %.3f s (plain %.3f s)", splash, plainSplash, viewer, plainViewer);
+        QVERIFY2(splash < 5 * plainSplash, qPrintable(QString::number(splash / plainSplash) + " times the plain splash"));
+        QVERIFY2(viewer < 5 * plainViewer, qPrintable(QString::number(viewer / plainViewer) + " times the plain viewer"));
+    }
+
+    // What encoders write still shows: the usual progressive script, and the same picture
+    // with each component's coefficients in bands, first roughly, then refined.
+    void usualProgressivePicturesShow_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("script");
+        QTest::newRow("usual script") << Side << 0;
+        QTest::newRow("bands and refinements") << Side << 1;
+        QTest::newRow("small picture of many scans") << 64 << 2;
+    }
+    void usualProgressivePicturesShow()
+    {
+        QFETCH(int, side);
+        QFETCH(int, script);
+        const QImage photo = photoLike(side);
+        QByteArray bytes;
+        if (script == 0) {
+            bytes = encode(photo, {}, true);
+        } else if (script == 1) {
+            std::vector<jpeg_scan_info> s = {{3, {0, 1, 2, 0}, 0, 0, 0, 1}};
+            for (int c = 0; c < 3; ++c) s.push_back({1, {c, 0, 0, 0}, 1, 5, 0, 2});
+            for (int c = 0; c < 3; ++c) s.push_back({1, {c, 0, 0, 0}, 6, 63, 0, 2});
+            for (int c = 0; c < 3; ++c) s.push_back({1, {c, 0, 0, 0}, 1, 63, 2, 1});
+            s.push_back({3, {0, 1, 2, 0}, 0, 0, 1, 0});
+            for (int c = 0; c < 3; ++c) s.push_back({1, {c, 0, 0, 0}, 1, 63, 1, 0});
+            bytes = encode(photo, s);
+        } else {
+            bytes = manyScans(side, MaxJpegScans, true);
+        }
+        QString error;
+        const QImage img = decodePicture(bytes, "usual.jpg", &error, QSize(320, 240));
+        QVERIFY2(!img.isNull(), qPrintable(error));
+        QVERIFY(img.width() >= std::min(side, 320));
+    }
+
+private:
+    QByteArray plain;
+    double plainSplash = 0, plainViewer = 0;
+};
+
+QTEST_MAIN(TestProgressiveJpegs)
+#include "test_progressive_jpegs.moc"
