@@ -1,10 +1,12 @@
 // The solar-system animation: Timer1 after the splash wait, the idle countdown that starts it,
 // "Orbit", and the frames drawn into a 1000 by 1000 bitmap shown stretched in Image1.
+#include <QRegion>
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "app/MainCalc.h"
+#include "app/core/frame_shrink.h"
 #include "platform/pictures.h"
 
 namespace {
@@ -51,13 +53,14 @@ void drawOrbits(Canvas& c, int cx, int cy)
     for (const auto& h : halfAxes) c.ellipse(cx - h[0], cy - h[1], cx + h[0], cy + h[1]);
 }
 
-void drawSun(Canvas& c, int cx, int cy)
+// The Sun, or without `paint` only the pen and brush it leaves (its pixels are on the frame).
+void drawSun(Canvas& c, int cx, int cy, bool paint)
 {
     c.pen.width = 12;
     c.pen.color = kSunPen;
     c.brush.style = BrushStyle::Solid;
     c.brush.color = kSunFill;
-    c.ellipse(cx - 42, cy - 42, cx + 42, cy + 42);
+    if (paint) c.ellipse(cx - 42, cy - 42, cx + 42, cy + 42);
 }
 
 void drawMercury(Canvas& c, QPoint at, double angle, int size)
@@ -264,9 +267,10 @@ void TMainCalc1::DrawOrbitFrame()
         const int d = std::max(1, pen) + 1;
         return r.adjusted(-d, -d, d, d).intersected(QRect(0, 0, FrameSize, FrameSize));
     };
+    // What moves or changes, and the Sun, which does neither.
     std::vector<QRect> drawn;
     for (const auto& s : stars) drawn.push_back(reach(box(s.x, s.y, s.x + 3, s.y + 3), starPen.width));
-    drawn.push_back(reach(box(cx - 42, cy - 42, cx + 42, cy + 42), 12));
+    const QRect sunArea = reach(box(cx - 42, cy - 42, cx + 42, cy + 42), 12);
     drawn.push_back(reach(box(at[Mercury].x(), at[Mercury].y(), at[Mercury].x() + mercurySize, at[Mercury].y() + mercurySize), 1));
     for (const QRect& r : {venusBox, earthBox, marsBox, jupiterBox}) drawn.push_back(reach(r, 0));
 
@@ -290,12 +294,24 @@ void TMainCalc1::DrawOrbitFrame()
     const auto nearCaptions = [&captionArea](const std::vector<QRect>& rects) {
         return std::any_of(rects.begin(), rects.end(), [&](const QRect& r) { return r.intersects(captionArea); });
     };
-    if (!cached || !OrbitDrawnKnown || OrbitShown.size() != Image1->size() || nearCaptions(OrbitDrawn) || nearCaptions(drawn))
+    // Image1 still shows the picture the last frame left there.
+    const bool shownKept = !OrbitShown.isNull() && Image1->picture().constBits() == OrbitShown.constBits() &&
+                           OrbitShown.size() == Image1->size();
+    if (!cached || !OrbitDrawnKnown || !shownKept || nearCaptions(OrbitDrawn) || nearCaptions(drawn) ||
+        sunArea.intersects(captionArea))
         whole = true;
+    // The Sun stays on the frame as the captions do, while nothing drawn this frame or the last
+    // comes near it.
+    const auto nearSun = [&sunArea](const std::vector<QRect>& rects) {
+        return std::any_of(rects.begin(), rects.end(), [&](const QRect& r) { return r.intersects(sunArea); });
+    };
+    const bool sunAgain = whole || nearSun(OrbitDrawn) || nearSun(drawn);
     if (cached && whole) {
         std::memcpy(OrbitBitmap.bits(), OrbitBackdrop.constBits(), size_t(OrbitBitmap.sizeInBytes()));
     } else if (cached) {
-        for (const QRect& r : OrbitDrawn) copyArea(OrbitBackdrop, OrbitBitmap, r);
+        QRegion last;
+        for (const QRect& r : OrbitDrawn) last += r;
+        for (const QRect& r : last) copyArea(OrbitBackdrop, OrbitBitmap, r);
     } else if (Image3->hasPicture()) {
         c.stretchDraw(QRect(0, 0, FrameSize, FrameSize), Image3->picture());
     }
@@ -318,11 +334,11 @@ void TMainCalc1::DrawOrbitFrame()
 
     // The nearer of the Sun and Mercury is drawn last.
     if (PlanetAngles[Mercury] < 180) {
-        drawSun(c, cx, cy);
+        drawSun(c, cx, cy, sunAgain);
         drawMercury(c, at[Mercury], PlanetAngles[Mercury], mercurySize);
     } else {
         drawMercury(c, at[Mercury], PlanetAngles[Mercury], mercurySize);
-        drawSun(c, cx, cy);
+        drawSun(c, cx, cy, sunAgain);
     }
     c.pen.width = 1;
 
@@ -350,13 +366,22 @@ void TMainCalc1::DrawOrbitFrame()
         captions.textOut(35, 25, kOrbitCaption1);
         captions.textOut(55, 75, kOrbitCaption2);
         OrbitShown = shrinkFrame(OrbitBitmap, Image1->size());
+        Image1->setPicture(OrbitShown);
     } else {
-        for (const QRect& r : OrbitDrawn) shrinkFrameArea(OrbitBitmap, OrbitShown, r);
-        for (const QRect& r : drawn) shrinkFrameArea(OrbitBitmap, OrbitShown, r);
+        // The shown pixels of what the last frame and this one drew, each worked out once, in
+        // the picture Image1 holds (which this frame lets go of, so that it is not copied).
+        const FrameShrink shrink(OrbitBitmap.size(), OrbitShown.size());
+        QRegion pixels;
+        for (const std::vector<QRect>* rects : {&OrbitDrawn, &drawn})
+            for (const QRect& r : *rects) pixels += shrink.shownPixelsOf(r);
+        if (sunAgain) pixels += shrink.shownPixelsOf(sunArea);
+        OrbitShown = QImage();
+        QImage& shown = *Image1->canvas().image();
+        for (const QRect& r : pixels) shrink.shrink(OrbitBitmap, shown, r);
+        OrbitShown = shown;
     }
     OrbitDrawn = std::move(drawn);
     OrbitDrawnKnown = cached;
-    Image1->setPicture(OrbitShown);
     Image1->show();
 }
 

@@ -16,6 +16,7 @@
 #include "app/MainCalc.h"
 #include "app/core/calc_engine.h"
 #include "app/program.h"
+#include "bench/reference.h"
 #include "tests/support/fake_platform.h"
 
 namespace {
@@ -44,7 +45,7 @@ void BM_EngineKeys(benchmark::State& state)
         benchmark::DoNotOptimize(e.Tape().size());
     }
     state.SetItemsProcessed(state.iterations() * (keys / 7) * 7);
-    state.SetLabel("limit 100 ms");
+    benchref::limit(state, 45000);
 }
 BENCHMARK(BM_EngineKeys)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -86,7 +87,7 @@ void BM_TapeLine(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 4);
     state.counters["ms_per_key"] =
         benchmark::Counter(4e-3, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.SetLabel("limit 1 ms a key");
+    benchref::limit(state, 350, "a key");
 }
 BENCHMARK(BM_TapeLine)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -120,7 +121,8 @@ void BM_StartupWithTape(benchmark::State& state)
         peakMiB = std::max(peakMiB, out[1].toDouble() / 1024);
     }
     state.counters["peak_MiB"] = peakMiB;
-    state.SetLabel(state.range(0) ? "limit 60 ms over the start-up without a tape" : "the start-up without a tape");
+    if (state.range(0)) benchref::limit(state, 16000, "over the start-up without a tape");
+    else state.SetLabel("the start-up without a tape");
 }
 // Fifteen fresh starts each: one start varies by some 20 ms either way, as much as the figure.
 BENCHMARK(BM_StartupWithTape)->Arg(0)->Arg(50000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(15)->ReportAggregatesOnly(true);

@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
+#include "bench/reference.h"
 #include "platform/canvas.h"
 
 namespace {
@@ -16,7 +17,7 @@ void FullFill(benchmark::State& state)
         c.fillRect(QRect(0, 0, 320, 320));
         benchmark::DoNotOptimize(img.constBits());
     }
-    state.SetLabel("limit 0.2 ms");
+    benchref::limit(state, 6);
 }
 BENCHMARK(FullFill)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -33,7 +34,7 @@ void TenThousandLines(benchmark::State& state)
         }
         benchmark::DoNotOptimize(img.constBits());
     }
-    state.SetLabel(state.range(0) > 1 ? "limit 150 ms" : "limit 20 ms");
+    benchref::limit(state, state.range(0) > 1 ? 50000 : state.range(1) ? 4000 : 2500);
 }
 BENCHMARK(TenThousandLines)->Args({1, 0})->Args({1, 1})->Args({2, 0})->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -50,7 +51,7 @@ void ThousandEllipses(benchmark::State& state)
         }
         benchmark::DoNotOptimize(img.constBits());
     }
-    state.SetLabel(state.range(0) > 1 ? "limit 40 ms" : "limit 5 ms");
+    benchref::limit(state, state.range(0) > 1 ? 17000 : state.range(1) ? 400 : 250);
 }
 BENCHMARK(ThousandEllipses)->Args({1, 1})->Args({1, 0})->Args({4, 0})->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -68,7 +69,7 @@ void HandleDots(benchmark::State& state)
         }
         benchmark::DoNotOptimize(img.constBits());
     }
-    state.SetLabel("limit 1 ms");
+    benchref::limit(state, 70);
 }
 BENCHMARK(HandleDots)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -82,7 +83,7 @@ void PixelReadBack(benchmark::State& state)
             for (int x = 0; x < 320; ++x) sum += c.pixel(x, y);
         benchmark::DoNotOptimize(sum);
     }
-    state.SetLabel("limit 2 ms");
+    benchref::limit(state, 1000);
 }
 BENCHMARK(PixelReadBack)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -94,7 +95,7 @@ void TextOut(benchmark::State& state)
     c.font.size = 10;
     c.font.bold = true;
     for (auto _ : state) c.textOut(30, 90, "G = 6.67x10-11 Nm²/kg²   (in MKS system)");
-    state.SetLabel("limit 0.05 ms");
+    benchref::limit(state, 2);
 }
 BENCHMARK(TextOut)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 }  // namespace

@@ -1,5 +1,5 @@
-// The cost of one tick of the clock figure: it redraws every second while the clock is shown,
-// so it must add nothing measurable to the idle load.
+// The cost of one tick of the clock figure on the shown window, up to its repaint: it redraws
+// every second while the clock is shown, so it must add nothing measurable to the idle load.
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -26,8 +26,10 @@ struct Clock {
         m->Timer1->stop();
         m->FigureIndex = 0;
         m->ClockShowing = 0;
+        m->show();
         m->LeftArrowClick(m->ScreenPanel);  // the clock, running
         m->Timer2->stop();
+        QApplication::processEvents();
     }
 };
 Clock* theClock = nullptr;  // made and destroyed inside main, while the application exists
@@ -38,8 +40,10 @@ void BM_ClockTick(benchmark::State& state)
     for (auto _ : state) {
         c.now = c.now.addSecs(1);
         c.m->Timer2_Timer();
+        QApplication::processEvents();
         benchmark::DoNotOptimize(c.m->Picture1->picture().constBits());
     }
+    if (!c.m->Picture1->isVisible()) state.SkipWithError("the clock is not shown");
 }
 BENCHMARK(BM_ClockTick)->Unit(benchmark::kMicrosecond);
 
@@ -50,6 +54,7 @@ void BM_AllFigures(benchmark::State& state)
         for (int i = 1; i < 15; ++i) {
             c.m->FigureIndex = i;
             c.m->ShowFigure();
+            QApplication::processEvents();
         }
 }
 BENCHMARK(BM_AllFigures)->Unit(benchmark::kMillisecond);

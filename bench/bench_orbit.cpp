@@ -11,6 +11,7 @@
 
 #include "app/MainCalc.h"
 #include "app/program.h"
+#include "bench/reference.h"
 #include "tests/support/fake_platform.h"
 
 namespace {
@@ -69,7 +70,7 @@ void OrbitFrame(benchmark::State& state)
     if (m->OrbitRunning != 128 || !m->Image1->isVisible()) state.SkipWithError("the animation did not run");
     m->PlanetButtClick();
     m->Timer1->stop();
-    state.SetLabel("limit 1.5 ms cpu");
+    benchref::limit(state, 400, "cpu");
 }
 BENCHMARK(OrbitFrame)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -76,25 +76,21 @@ def verdict(name, med):
     label = med.get("label", "")
     if med.get("error_occurred"):
         return None, None, "", False
-    m = re.fullmatch(r"limit ([\d.]+) (ms|us) cpu", label)
+    # A multiple of the reference fill timed in the same process before the benchmark.
+    m = re.fullmatch(r"limit ([\d.]+) x reference( cpu| a key| over the start-up without a tape)?", label)
     if m:
-        lim = float(m.group(1)) * to_ms[m.group(2)]
-        return cpu_ms(med), lim, "ms cpu", cpu_ms(med) <= lim
-    m = re.fullmatch(r"limit ([\d.]+) (ms|us)", label)
-    if m:
-        lim = float(m.group(1)) * to_ms[m.group(2)]
-        return ms(med), lim, "ms", ms(med) <= lim
-    m = re.fullmatch(r"limit ([\d.]+) ms a key", label)
-    if m:
-        v = med.get("ms_per_key")
-        return v, float(m.group(1)), "ms/key", v is not None and v <= float(m.group(1))
-    m = re.fullmatch(r"limit ([\d.]+) ms over the start-up without a tape", label)
-    if m:
-        base = median(re.sub(r"^([^/]+)/\d+", r"\1/0", name))
-        if base is None:
-            return None, None, "", None
-        added = ms(med) - ms(base)
-        return added, float(m.group(1)), "ms added", added <= float(m.group(1))
+        lim, per = float(m.group(1)), (m.group(2) or "").strip()
+        ref = med.get("reference_ms")
+        if per in ("", "cpu"):
+            v = cpu_ms(med)
+        elif per == "a key":
+            v = med.get("ms_per_key")
+        else:
+            base = median(re.sub(r"^([^/]+)/\d+", r"\1/0", name))
+            v = None if base is None else ms(med) - ms(base)
+        if v is None or not ref:
+            return None, lim, "x ref", None
+        return v / ref, lim, "x ref", v / ref <= lim
     m = re.fullmatch(r"limit per shape: at most ([\d.]+) x the figure with (\d+)", label)
     if m:
         base = median(re.sub(r"^([^/]+)/\d+", r"\g<1>/" + m.group(2), name))
@@ -106,6 +102,7 @@ def verdict(name, med):
     return None, None, "", None
 
 print(f"{'benchmark':44} {'median':>12} {'spread':>8}   {'measured':>12} {'limit':>10} {'unit':9} verdict")
+refs = [b["reference_ms"] for r in rows.values() for b in r.values() if b.get("aggregate_name", "median") == "median" and b.get("reference_ms")]
 print("-" * 110)
 failed = 0
 for name in order:
@@ -127,6 +124,9 @@ for name in order:
     failed += ok is False
     print(f"{name:44} {shown:>12} {spread:>8}   {v:>12} {l:>10} {unit:9} {word}")
 print("-" * 110)
+if refs:
+    refs.sort()
+    print(f"reference: one fill of a 320 by 320 picture, {refs[len(refs) // 2] * 1000:.2f} us (median; {refs[0] * 1000:.2f} to {refs[-1] * 1000:.2f} over the benchmarks)")
 print("all within their limits" if failed == 0 else f"{failed} over their limits or failed")
 sys.exit(1 if failed else 0)
 EOF

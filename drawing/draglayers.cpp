@@ -1,6 +1,10 @@
 // The layers a drag step redraws from: the picture up to the dragged record and what the
-// records after it paint, which a step leaves as they were.
+// records after it paint, which a step leaves as they were. A redraw of a list unchanged since
+// draws from them too, and a press makes them for the moves that follow it.
+#include "drawing/draglayers.h"
+
 #include <QCheckBox>
+#include <QScopedValueRollback>
 #include <cstring>
 
 #include "app/MainCalc.h"
@@ -10,6 +14,15 @@ namespace {
 bool sameTools(const TMainCalc1::RenderSnapshot& a, const TMainCalc1::RenderSnapshot& b)
 {
     return a.pen == b.pen && a.brush == b.brush && a.font == b.font;
+}
+
+// The tools and the solver's values a redraw starts from: a parabola reads what the last solve left.
+bool sameStart(const TMainCalc1::RenderSnapshot& a, const TMainCalc1::RenderSnapshot& b)
+{
+    const QuadState &p = a.quad, &q = b.quad;
+    return sameTools(a, b) && p.QuadA == q.QuadA && p.QuadB == q.QuadB && p.QuadC == q.QuadC &&
+           p.QuadResult == q.QuadResult && p.QuadRoot1 == q.QuadRoot1 && p.QuadRoot2 == q.QuadRoot2 &&
+           p.VertexX == q.VertexX && p.VertexY == q.VertexY;
 }
 
 }  // namespace
@@ -104,11 +117,12 @@ bool TMainCalc1::DrawShapeListLayered()
 {
     // Every shape paints its pixels over what lies beneath without reading it, and each record
     // sets the slots and tools it draws with; so the records after the dragged one paint the
-    // same pixels at every step, and the records before it give the same picture.
+    // same pixels at every step, and the records before it give the same picture. With no
+    // shape selected (n = 0) every record is one of those after it, over any picture.
     Canvas& c = Picture11->canvas();
     QImage* img = c.image();
     const int n = SelectedShape;
-    if (!img || img->format() != QImage::Format_RGB32 || img->bytesPerLine() != img->width() * 4 || n < 1 ||
+    if (!img || img->format() != QImage::Format_RGB32 || img->bytesPerLine() != img->width() * 4 || n < 0 ||
         MoveMode == 1 || c.pen.mode != PenMode::Copy)
         return false;
     RecordStart(1);  // a list changed otherwise than by the step drops the layers
@@ -129,9 +143,9 @@ bool TMainCalc1::DrawShapeListLayered()
         } while (Cut.RecordField != drawinglist::emptyDrawing() && (last == 0 || ShapeCount <= last));
     };
     const bool fits = L.valid && L.n == n && L.second == SecondSelectedShape && L.helperLines == Shape.HelperLinesOff &&
-                      L.wireFrame == wire && L.blackWhite == blackWhite && L.info == info &&
-                      sameTools(L.start, start) && samePixels(L.startPicture, *img);
-    if (fits) {
+                      L.wireFrame == wire && L.blackWhite == blackWhite && L.info == info && sameStart(L.start, start) &&
+                      L.suffix.size() == img->size() && (n == 0 || samePixels(L.startPicture, *img));
+    if (fits && n > 0) {
         std::memcpy(img->bits(), L.prefix.constBits(), size_t(img->sizeInBytes()));
         PutRenderSnapshot(L.afterPrefix, L.prefixWrites);
         ShapeCount = n;
@@ -148,6 +162,8 @@ bool TMainCalc1::DrawShapeListLayered()
             drawRecords(0, rest);
             return true;
         }
+    }
+    if (fits) {
         QRgb* dst = reinterpret_cast<QRgb*>(img->bits());
         const QRgb* src = reinterpret_cast<const QRgb*>(L.suffix.constBits());
         const size_t count = L.written.size();
@@ -158,20 +174,26 @@ bool TMainCalc1::DrawShapeListLayered()
         return true;
     }
 
+    // Layers are made by the redraw of a drag step only (or the press's rehearsal of it): any
+    // other redraw that finds none fitting is drawn the usual way.
+    if (!DragRedrawing) return false;
+
     // Drawn the usual way, keeping the layers on the way.
     L = DragLayers();
     L.start = start;
-    L.startPicture = img->copy();
     L.info = info;
-    if (n > 1) {
-        drawRecords(n - 1, L.prefixWrites);
-        if (Cut.RecordField == drawinglist::emptyDrawing() || ShapeCount != n) return true;
+    if (n > 0) {
+        L.startPicture = img->copy();
+        if (n > 1) {
+            drawRecords(n - 1, L.prefixWrites);
+            if (Cut.RecordField == drawinglist::emptyDrawing() || ShapeCount != n) return true;
+        }
+        L.prefix = img->copy();
+        L.afterPrefix = TakeRenderSnapshot();
+        unsigned own = 0;
+        drawRecords(n, own);
+        if (Cut.RecordField == drawinglist::emptyDrawing() || ShapeCount != n + 1) return true;
     }
-    L.prefix = img->copy();
-    L.afterPrefix = TakeRenderSnapshot();
-    unsigned own = 0;
-    drawRecords(n, own);
-    if (Cut.RecordField == drawinglist::emptyDrawing() || ShapeCount != n + 1) return true;
     L.afterRecord = TakeRenderSnapshot();
     // What the later records paint: drawn over two pictures of different colours, a pixel they
     // paint comes out the same in both.
@@ -204,3 +226,39 @@ bool TMainCalc1::DrawShapeListLayered()
     return true;
 }
 
+void prepareRedrawLayers(TMainCalc1& m)
+{
+    // Every move with the button down redraws the list, the first one too: its layers are made
+    // here, from the tools and message line that redraw starts from, and all else is put back
+    // as the press left it.
+    QImage* img = m.Picture11->canvas().image();
+    if (!img || m.MouseButtonState != 1 || m.IntersectPending == 1 || !m.Picture11->isVisible()) return;
+    // The picture's own bytes, rows as it lays them out.
+    const QByteArray picture(reinterpret_cast<const char*>(img->constBits()), qsizetype(img->sizeInBytes()));
+    const QImage::Format format = img->format();
+    const TMainCalc1::RenderSnapshot before = m.TakeRenderSnapshot();
+    const ShapeSlots shape = m.Shape;
+    const RecordCut cut = m.Cut;
+    const QString info = m.InfoLbl->text();
+    const int moveMode = m.MoveMode, spilled = m.SpilledRecords;
+    m.InfoLbl->setText("");
+    if (m.MoveMode == 1 || m.RotateMode == 1) {
+        // As a drag step does: the move's own redraw, then the cleared canvas.
+        m.RedrawAllShapes();
+        m.MoveMode = 0;
+        m.FillImage(m.Picture11, m.BackgroundColor);
+        m.DrawAxisLabels();
+    }
+    {
+        const QScopedValueRollback<bool> making(m.DragRedrawing, true);
+        m.RedrawAllShapes();
+    }
+    if (img->format() == format && img->sizeInBytes() == picture.size())
+        std::memcpy(img->bits(), picture.constData(), size_t(picture.size()));
+    m.PutRenderSnapshot(before, ~0u);
+    m.Shape = shape;
+    m.Cut = cut;
+    m.InfoLbl->setText(info);
+    m.MoveMode = moveMode;
+    m.SpilledRecords = spilled;
+}

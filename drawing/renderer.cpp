@@ -197,7 +197,7 @@ void TMainCalc1::DrawShapeList()
     }};
     Curves.beginPass();
     SpilledRecords = 0;
-    if (DragRedrawing && DrawShapeListLayered()) return;
+    if (DrawShapeListLayered()) return;
     do {
         DrawNextShape();
     } while (Cut.RecordField != drawinglist::emptyDrawing() && MoveMode != 1);

@@ -5,6 +5,7 @@
 
 #include "app/MainCalc.h"
 #include "drawing/core/hit_test.h"
+#include "drawing/draglayers.h"
 #include "drawing/figure_paint.h"
 
 namespace {
@@ -132,6 +133,7 @@ void TMainCalc1::Picture11MouseDown(QObject*, Qt::MouseButton button, Qt::Keyboa
             GlyphRestorePending = 1;
         }
     }
+    if (!shownIn(FormulaPanel, this) && !shownIn(TextFrame, this) && !shownIn(ViewerPanel, this)) prepareRedrawLayers(*this);
 }
 
 void TMainCalc1::Picture11MouseMove(QObject* sender, Qt::KeyboardModifiers, int x, int y)

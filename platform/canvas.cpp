@@ -1157,8 +1157,12 @@ void Canvas::stretchDraw(const QRect& r, const QImage& picture)
     if (target.isEmpty()) return;
     Raster ras(image_);
     const long long sw = src.width(), sh = src.height(), tw = r.width(), th = r.height();
+    // The source column of every target column, worked out once for all rows.
+    std::vector<int> column(size_t(target.width()));
+    for (int px = target.left(); px <= target.right(); ++px) column[size_t(px - target.left())] = int((px - r.x()) * sw / tw);
     for (int py = target.top(); py <= target.bottom(); ++py) {
         const QRgb* row = reinterpret_cast<const QRgb*>(src.constScanLine(int((py - r.y()) * sh / th)));
-        for (int px = target.left(); px <= target.right(); ++px) ras.at(px, py) = kOpaque | row[(px - r.x()) * sw / tw];
+        QRgb* out = &ras.at(target.left(), py);
+        for (size_t i = 0; i < column.size(); ++i) out[i] = kOpaque | row[column[i]];
     }
 }

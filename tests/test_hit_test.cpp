@@ -1,6 +1,8 @@
 #include <QtTest>
+#include <climits>
 
 #include "drawing/core/hit_test.h"
+#include "tests/support/drawings.h"
 #include "tests/support/harness.h"
 #include "tests/support/drawing_lists.h"
 
@@ -160,6 +162,59 @@ private slots:
         QCOMPARE(r.selectedShape, 0);
         QVERIFY(r.error);
         QCOMPARE(*r.error, QString("'1O0' is not a valid integer value"));
+    }
+
+    // A record whose number is written with a leading zero is no record of that number.
+    void aNumberWithALeadingZeroIsNoRecord()
+    {
+        const QByteArray list = ":(01)[LINE][10][10][20][20][0][0][0][0][0][0][0][0][255][9153434][W]\r\n" +
+                                testdraw::record(1, "[LINE][100][100][140][120][0][0][0][0][0][0][0][0][255][9153434][W]") +
+                                "\r\n" + testdraw::End;
+        ShapeSlots s;
+        QCOMPARE(selection::hitTest(list, 15, 15, s).selectedShape, 0);
+        QCOMPARE(selection::hitTest(list, 120, 110, s).selectedShape, 1);
+    }
+
+    // A press on the last shape of a drawing, through the window: ten times the shapes may cost
+    // about ten times as much, where a search from the list's start for every record costs a
+    // hundred times as much.
+    void aPressCostsInProportionToTheDrawing()
+    {
+        Harness h(Harness::Empty);
+        TMainCalc1* m = h.start();
+        m->show();
+        m->SelectTool(0);
+        QApplication::processEvents();
+        const QPoint dot(4, 4);
+        const auto pressNanoseconds = [&](int n) {
+            // n - 1 shapes, then a short line whose midpoint lies apart from every other handle.
+            QByteArray list = mixedDrawing(n - 1);
+            list.chop(testdraw::End.size());
+            ShapeSlots line;
+            line.ShapeX1 = 2, line.ShapeY1 = 2, line.ShapeP1 = 6, line.ShapeP2 = 6;
+            m->DrawingList = list + records::recordText(n, shapekind::Line, line, 0x0000FF, 0xFF0000) + "\r\n" + testdraw::End;
+            m->ShapeCount = n;
+            m->SelectedShape = 0;
+            m->FillImage(m->Picture11, m->BackgroundColor);
+            m->DrawAxisLabels();
+            m->RedrawAllShapes();
+            qint64 best = LLONG_MAX;
+            for (int i = 0; i < 3; ++i) {
+                mouseOver(m->Picture11, dot);
+                QElapsedTimer clock;
+                clock.start();
+                QTest::mousePress(m->Picture11, Qt::LeftButton, {}, dot);
+                best = std::min(best, clock.nsecsElapsed());
+                if (m->SelectedShape != n) return qint64(-1);
+                QTest::mouseRelease(m->Picture11, Qt::LeftButton, {}, dot);
+            }
+            return best;
+        };
+        const qint64 small = pressNanoseconds(1000), large = pressNanoseconds(10000);
+        QVERIFY2(small > 0 && large > 0, "the last line was not selected");
+        QVERIFY2(large < 30 * small, qPrintable(QString("1000 shapes %1 ms, 10000 shapes %2 ms")
+                                                     .arg(small / 1e6, 0, 'f', 2)
+                                                     .arg(large / 1e6, 0, 'f', 2)));
     }
 
     void linePrompts()

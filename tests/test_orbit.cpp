@@ -1,3 +1,4 @@
+#include <QCryptographicHash>
 #include <QtTest>
 
 #include "app/core/orbit_math.h"
@@ -22,6 +23,30 @@ void move(QWidget* w, QPoint at)
 }
 
 void clickOrbit(TMainCalc1* m) { QTest::mouseClick(m->PlanetButt, Qt::LeftButton); }
+
+// The frames of a fixed run of the animation, hashed: the frame bitmap and the shown picture
+// of each, through Jupiter near and far, Mercury round the Sun and the stars' twinkle.
+QByteArray orbitFramesHash(TMainCalc1* m)
+{
+    m->PlanetButtClick();
+    m->Timer1_Timer();  // the start: the planets placed at random
+    const double angles[5] = {20, 100, 200, 300, 150};
+    for (int p = 0; p < 5; ++p) m->PlanetAngles[p] = angles[p];
+    m->TwinkleLevels[0] = 128;
+    m->TwinkleLevels[1] = 200;
+    m->JupiterFrame = 0;
+    m->OrbitDrawnKnown = false;
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    for (int i = 0; i < 240; ++i) {
+        if (i == 120) m->PlanetAngles[orbit::Jupiter] = 100;  // near, drawn large
+        m->Timer1_Timer();
+        for (const QImage* img : std::initializer_list<const QImage*>{&m->OrbitBitmap, &m->Image1->picture()})
+            for (int y = 0; y < img->height(); ++y)
+                hash.addData(QByteArrayView(reinterpret_cast<const char*>(img->constScanLine(y)), img->width() * 4));
+    }
+    m->PlanetButtClick();
+    return hash.result().toHex();
+}
 
 QImage startPicture(const Harness& h, QSize size)
 {
@@ -206,6 +231,17 @@ private slots:
         a->OrbitBitmap.setPixel(2, 997, qRgb(1, 2, 3));
         a->Timer1_Timer();
         QCOMPARE(a->OrbitBitmap.pixel(2, 997), qRgb(1, 2, 3));
+    }
+
+    // The frames are the ones this program has always drawn, pixel for pixel: what a change of
+    // how a frame is worked out must leave as it was.
+    void framesAreTheOnesDrawnBefore()
+    {
+        Harness h;
+        TMainCalc1* m = startIdle(h);
+        m->show();
+        QApplication::processEvents();
+        QCOMPARE(orbitFramesHash(m), QByteArray("e6271703fa7ff5321de1cf534b01cf3b"));
     }
 
     // Jupiter's picture changes every third frame through JP1 to JP7 and stays on JP8 for the

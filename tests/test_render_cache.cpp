@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "drawing/core/hit_test.h"
 #include "drawing/core/render_math.h"
 #include "platform/lru.h"
 #include "tests/support/drawings.h"
@@ -503,6 +504,182 @@ private slots:
         }
         m->MoveMode = 0;
         QVERIFY(m->DrawingList.contains("[LINE][41][185][81][215]"));
+    }
+
+    // Redraws of a list unchanged since the last one draw from the layers a press made: the
+    // drag steps, the release, the pointer dragged over empty canvas, the band of a tool. A
+    // second window takes the same mouse events on a picture whose rows are padded, which no
+    // layer is made for: it draws every redraw shape by shape. Pictures and what the redraws
+    // leave are the same after every event.
+    void redrawsFromLayersDrawAsShapeByShape_data()
+    {
+        QTest::addColumn<int>("tool");  // 0 the pointer, 3 the line
+        QTest::addColumn<TColor>("dot");  // the press on a dot of this colour; 0 on empty canvas
+        QTest::addColumn<bool>("wireFrame");
+        QTest::addColumn<bool>("blackWhite");
+        QTest::addColumn<int>("moves");
+        QTest::newRow("a shape dragged by its centre") << 0 << selection::CentreDot << false << false << 4;
+        QTest::newRow("a shape's end in wire frame") << 0 << selection::EndDot << true << false << 3;
+        QTest::newRow("a shape dragged in black and white") << 0 << selection::CentreDot << false << true << 3;
+        QTest::newRow("a click on a shape") << 0 << selection::CentreDot << false << false << 0;
+        QTest::newRow("the pointer over empty canvas") << 0 << TColor(0) << false << false << 4;
+        QTest::newRow("the band of a line") << 3 << TColor(0) << false << false << 3;
+    }
+    void redrawsFromLayersDrawAsShapeByShape()
+    {
+        QFETCH(int, tool);
+        QFETCH(TColor, dot);
+        QFETCH(bool, wireFrame);
+        QFETCH(bool, blackWhite);
+        QFETCH(int, moves);
+        Harness ha(Harness::Empty), hb(Harness::Empty);
+        TMainCalc1* a = ha.start();
+        TMainCalc1* b = hb.start();
+        showBoard({a, b}, mixedDrawing(200, true), 200, wireFrame, blackWhite);
+        const QPoint press = dot ? dotOf(a->Picture11->picture(), dot) : QPoint(160, 316);
+        QVERIFY(!press.isNull());
+        const auto same = [&](const char* after) {
+            QVERIFY2(b->Picture11->picture().bytesPerLine() != 320 * 4, "the second window lost its padded picture");
+            QVERIFY2(a->Picture11->picture() == b->Picture11->picture(), after);
+            QVERIFY2(sameLeft(a, b), after);
+        };
+        for (TMainCalc1* w : {a, b}) {
+            if (tool == 3) clickTool(w, "BitBtn12");
+            mouseOver(w->Picture11, press);
+            QTest::mousePress(w->Picture11, Qt::LeftButton, {}, press);
+        }
+        same("the press");
+        QCOMPARE(a->SelectedShape > 0, dot != 0);
+        QPoint at = press;
+        for (int i = 0; i < moves; ++i) {
+            at += QPoint(7 - 4 * i, 5);
+            for (TMainCalc1* w : {a, b}) mouseOver(w->Picture11, at, Qt::LeftButton);
+            same("a move");
+        }
+        // The layers were drawn from: the redraw found them fitting, or no move needed them.
+        QVERIFY(a->Layers.valid);
+        for (TMainCalc1* w : {a, b}) QTest::mouseRelease(w->Picture11, Qt::LeftButton, {}, at);
+        same("the release");
+        QCOMPARE(a->DrawingList, b->DrawingList);
+    }
+
+    // A redraw after any change of what it draws from draws the change: the list changed in
+    // place or replaced, the selection, the draw modes, the canvas's tools and colours, the
+    // picture under it. Each change is made to both windows after the press that made the
+    // layers, then the pointer moves.
+    void everyChangeIsRedrawn_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("a record moved in place") << 0;
+        QTest::newRow("a record's colour changed in place") << 1;
+        QTest::newRow("the list replaced") << 2;
+        QTest::newRow("a shape selected") << 3;
+        QTest::newRow("a second shape selected") << 4;
+        QTest::newRow("wire frame") << 5;
+        QTest::newRow("black and white") << 6;
+        QTest::newRow("a wider pen") << 7;
+        QTest::newRow("a dotted pen") << 8;
+        QTest::newRow("another font") << 9;
+        QTest::newRow("the polygons' guide lines off") << 10;
+        QTest::newRow("the canvas cleared to another colour") << 11;
+        QTest::newRow("the pen drawing with xor") << 12;
+    }
+    void everyChangeIsRedrawn()
+    {
+        QFETCH(int, change);
+        Harness ha(Harness::Empty), hb(Harness::Empty);
+        TMainCalc1* a = ha.start();
+        TMainCalc1* b = hb.start();
+        const QByteArray list = mixedDrawing(120, true);
+        showBoard({a, b}, list, 120, false, false);
+        const QPoint empty(160, 316);
+        for (TMainCalc1* w : {a, b}) {
+            mouseOver(w->Picture11, empty);
+            QTest::mousePress(w->Picture11, Qt::LeftButton, {}, empty);
+            mouseOver(w->Picture11, empty - QPoint(3, 3), Qt::LeftButton);
+        }
+        QVERIFY(a->Layers.valid);
+        QCOMPARE(a->Picture11->picture(), b->Picture11->picture());
+        for (TMainCalc1* w : {a, b}) {
+            Canvas& c = w->Picture11->canvas();
+            switch (change) {
+            case 0: w->DrawingList.replace("[LINE][20][20][60][50]", "[LINE][90][20][60][50]"); break;
+            case 1: w->DrawingList.replace("[16777215][16711680][S]", "[65280][16711680][S]"); break;
+            case 2: w->DrawingList = mixedDrawing(119, true) + QByteArray(); break;
+            case 3: w->SelectedShape = 5; break;
+            case 4: w->SecondSelectedShape = 6; break;
+            case 5: w->WireFrame1->setChecked(true); break;
+            case 6: w->BlackWhite1->setChecked(true); break;
+            case 7: c.pen.width = 3; break;
+            case 8: c.pen.style = PenStyle::Dot; break;
+            case 9: c.font.name = "Courier"; break;
+            case 10: w->Shape.HelperLinesOff = 255; break;
+            case 11: w->FillImage(w->Picture11, 0x00FFFF); break;
+            case 12: c.pen.mode = PenMode::Xor; break;
+            }
+            if (change == 2) w->ShapeCount = 119;
+            mouseOver(w->Picture11, empty - QPoint(6, 6), Qt::LeftButton);
+        }
+        QVERIFY(a->DrawingList != list || change > 1);
+        QVERIFY(a->Picture11->picture() == b->Picture11->picture());
+        QVERIFY(sameLeft(a, b));
+        for (TMainCalc1* w : {a, b}) QTest::mouseRelease(w->Picture11, Qt::LeftButton, {}, empty);
+        QVERIFY(a->Picture11->picture() == b->Picture11->picture());
+    }
+
+private:
+    // The centre of a handle dot of that colour on the picture, (0, 0) when there is none.
+    static QPoint dotOf(const QImage& picture, TColor colour)
+    {
+        const auto is = [&](int x, int y) { return fromRgb(picture.pixel(x, y)) == colour; };
+        for (int y = 40; y < picture.height() - 40; ++y)
+            for (int x = 40; x < picture.width() - 40; ++x)
+                if (is(x, y) && is(x - 1, y) && is(x + 1, y) && is(x, y - 1) && is(x, y + 1)) return {x, y};
+        return {};
+    }
+    // Both windows show the drawing board with the list drawn and the pointer tool on; the
+    // second draws on a picture whose rows are padded.
+    static void showBoard(std::initializer_list<TMainCalc1*> windows, const QByteArray& list, int count, bool wireFrame,
+                          bool blackWhite)
+    {
+        int i = 0;
+        for (TMainCalc1* w : windows) {
+            w->show();
+            w->Timer1->stop();
+            w->Timer2->stop();
+            w->SelectTool(0);
+            w->WireFrame1->setChecked(wireFrame);
+            w->BlackWhite1->setChecked(blackWhite);
+            if (i++ > 0) {
+                QImage rows(reinterpret_cast<uchar*>(new QRgb[321 * 320]), 320, 320, 321 * 4, QImage::Format_RGB32,
+                            [](void* p) { delete[] static_cast<QRgb*>(p); }, nullptr);
+                rows.fill(Qt::white);
+                w->Picture11->setPicture(rows);
+            }
+            w->Picture11->canvas() = Canvas(w->Picture11->canvas().image());
+            w->DrawingList = list;
+            w->ShapeCount = count;
+            w->FillImage(w->Picture11, w->BackgroundColor);
+            w->DrawAxisLabels();
+            w->RedrawAllShapes();
+        }
+        QApplication::processEvents();
+    }
+    // What the redraws leave besides the picture is the same in both windows.
+    static bool sameLeft(TMainCalc1* a, TMainCalc1* b)
+    {
+        const ShapeSlots &s = a->Shape, &t = b->Shape;
+        bool same = s.ShapeX1 == t.ShapeX1 && s.ShapeY1 == t.ShapeY1 && s.ShapePenColor == t.ShapePenColor &&
+                    s.ShapeFillColor == t.ShapeFillColor && s.FillMode == t.FillMode &&
+                    s.DrawnSelectionKind == t.DrawnSelectionKind && s.CurrentShapeKind == t.CurrentShapeKind &&
+                    s.SelectedShapeKind == t.SelectedShapeKind;
+        for (int i = 1; i <= 6; ++i) same = same && s.p(i) == t.p(i);
+        for (int i = 1; i <= 4; ++i) same = same && s.q(i) == t.q(i);
+        for (int i = 3; i <= 8; ++i) same = same && s.text(i) == t.text(i);
+        const Canvas &c = a->Picture11->canvas(), &d = b->Picture11->canvas();
+        return same && c.pen == d.pen && c.brush == d.brush && c.font == d.font && a->Cut.RecordField == b->Cut.RecordField &&
+               a->PlotStep == b->PlotStep && a->DrawRadius == b->DrawRadius && a->InfoLbl->text() == b->InfoLbl->text() &&
+               a->SelectedShape == b->SelectedShape && a->ShapeCount == b->ShapeCount;
     }
 };
 

@@ -1,5 +1,7 @@
 #include "app/core/orbit_math.h"
 
+#include "app/core/frame_shrink.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -66,40 +68,57 @@ void shrinkFrameArea(const QImage& frame, QImage& out, const QRect& area)
 {
     if (frame.isNull() || out.isNull()) return;
     const QImage src = frame.format() == QImage::Format_RGB32 ? frame : frame.convertToFormat(QImage::Format_RGB32);
-    const int sw = src.width(), sh = src.height(), tw = out.width(), th = out.height();
-    const QRect changed = area.intersected(src.rect());
-    if (changed.isEmpty()) return;
-    // The frame pixels a shown pixel averages: columns x0[x] up to x1[x], rows alike.
+    const FrameShrink shrink(src.size(), out.size());
+    shrink.shrink(src, out, shrink.shownPixelsOf(area));
+}
+
+FrameShrink::FrameShrink(QSize frame, QSize shown) : frame_(frame), shown_(shown)
+{
+    // The frame pixels a shown pixel averages: columns xa[x] up to xb[x], rows alike.
     const auto spans = [](int s, int t, std::vector<int>& a, std::vector<int>& b) {
-        a.resize(size_t(t));
-        b.resize(size_t(t));
+        a.resize(size_t(std::max(0, t)));
+        b.resize(size_t(std::max(0, t)));
         for (int i = 0; i < t; ++i) {
             a[size_t(i)] = int(qint64(i) * s / t);
             b[size_t(i)] = std::max(a[size_t(i)] + 1, int(qint64(i + 1) * s / t));
         }
     };
-    std::vector<int> xa, xb, ya, yb;
-    spans(sw, tw, xa, xb);
-    spans(sh, th, ya, yb);
-    // Only the shown pixels whose frame pixels meet the changed area are worked out again.
+    spans(frame.width(), shown.width(), xa_, xb_);
+    spans(frame.height(), shown.height(), ya_, yb_);
+    sum_.resize(size_t(std::max(0, frame.width())) * 3);
+}
+
+QRect FrameShrink::shownPixelsOf(const QRect& area) const
+{
+    const QRect changed = area.intersected(QRect(QPoint(0, 0), frame_));
+    if (changed.isEmpty() || xa_.empty() || ya_.empty()) return {};
+    // Only the shown pixels whose frame pixels meet the changed area.
     const auto first = [](const std::vector<int>& end, int from) {
         return int(std::upper_bound(end.begin(), end.end(), from) - end.begin());
     };
     const auto last = [](const std::vector<int>& start, int to) {
         return int(std::upper_bound(start.begin(), start.end(), to) - start.begin()) - 1;
     };
-    const int tx0 = first(xb, changed.left()), tx1 = std::min(tw - 1, last(xa, changed.right()));
-    const int ty0 = first(yb, changed.top()), ty1 = std::min(th - 1, last(ya, changed.bottom()));
-    if (tx0 > tx1 || ty0 > ty1) return;
+    const int tx0 = first(xb_, changed.left()), tx1 = std::min(shown_.width() - 1, last(xa_, changed.right()));
+    const int ty0 = first(yb_, changed.top()), ty1 = std::min(shown_.height() - 1, last(ya_, changed.bottom()));
+    if (tx0 > tx1 || ty0 > ty1) return {};
+    return QRect(QPoint(tx0, ty0), QPoint(tx1, ty1));
+}
+
+void FrameShrink::shrink(const QImage& src, QImage& out, const QRect& pixels) const
+{
+    const QRect p = pixels.intersected(QRect(QPoint(0, 0), shown_));
+    if (p.isEmpty() || src.size() != frame_ || out.size() != shown_ || src.format() != QImage::Format_RGB32) return;
+    const int sw = frame_.width(), sh = frame_.height();
+    const int tx0 = p.left(), tx1 = p.right(), ty0 = p.top(), ty1 = p.bottom();
     // Each shown row sums its frame rows column by column, over the columns it needs.
-    const int sx0 = xa[size_t(tx0)], sx1 = std::min(sw, xb[size_t(tx1)]);
-    std::vector<uint32_t> sum(size_t(sw) * 3);
+    const int sx0 = xa_[size_t(tx0)], sx1 = std::min(sw, xb_[size_t(tx1)]);
     for (int y = ty0; y <= ty1; ++y) {
-        const int ra = ya[size_t(y)], rb = std::min(sh, yb[size_t(y)]);
-        std::fill(sum.begin() + sx0 * 3, sum.begin() + sx1 * 3, 0u);
+        const int ra = ya_[size_t(y)], rb = std::min(sh, yb_[size_t(y)]);
+        std::fill(sum_.begin() + sx0 * 3, sum_.begin() + sx1 * 3, 0u);
         for (int sy = ra; sy < rb; ++sy) {
             const QRgb* row = reinterpret_cast<const QRgb*>(src.constScanLine(sy));
-            uint32_t* s = sum.data() + size_t(sx0) * 3;
+            uint32_t* s = sum_.data() + size_t(sx0) * 3;
             for (int sx = sx0; sx < sx1; ++sx, s += 3) {
                 s[0] += qRed(row[sx]);
                 s[1] += qGreen(row[sx]);
@@ -107,14 +126,14 @@ void shrinkFrameArea(const QImage& frame, QImage& out, const QRect& area)
             }
         }
         QRgb* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
-        const uint32_t rows = uint32_t(std::max(1, yb[size_t(y)] - ra));
+        const uint32_t rows = uint32_t(std::max(1, yb_[size_t(y)] - ra));
         for (int x = tx0; x <= tx1; ++x) {
-            const int a = xa[size_t(x)], b = xb[size_t(x)];
+            const int a = xa_[size_t(x)], b = xb_[size_t(x)];
             uint32_t r = 0, g = 0, bl = 0;
             for (int sx = a; sx < std::min(b, sw); ++sx) {
-                r += sum[size_t(sx) * 3];
-                g += sum[size_t(sx) * 3 + 1];
-                bl += sum[size_t(sx) * 3 + 2];
+                r += sum_[size_t(sx) * 3];
+                g += sum_[size_t(sx) * 3 + 1];
+                bl += sum_[size_t(sx) * 3 + 2];
             }
             const uint32_t n = rows * uint32_t(b - a);
             dst[x] = qRgb(int((r + n / 2) / n), int((g + n / 2) / n), int((bl + n / 2) / n));

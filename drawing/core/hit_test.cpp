@@ -105,6 +105,15 @@ bool readFields(FieldReader& r, const QString& kind, ShapeSlots& s)
     r.next();
     return true;
 }
+
+// Where record n starts, as findRecord gives it. The index also takes a number written with
+// leading zeros; such a line is no record of that number, so the list is searched instead.
+int recordAt(const QByteArray& list, const std::vector<int>& index, int n)
+{
+    const int at = n < int(index.size()) ? index[size_t(n)] : -1;
+    if (at < 0 || QByteArrayView(list).sliced(at).startsWith(drawinglist::recordMarker(n))) return at;
+    return drawinglist::findRecord(list, n, at + 1);
+}
 }  // namespace
 
 HitResult hitTest(const QByteArray& list, int px, int py, ShapeSlots& s)
@@ -112,8 +121,11 @@ HitResult hitTest(const QByteArray& list, int px, int py, ShapeSlots& s)
     HitResult out;
     s.LineOrdinal = 1;
     s.CircleOrdinal = 1;
+    // One pass over the line starts finds every record, so a press costs the same per record
+    // however long the list is.
+    const std::vector<int> index = drawinglist::indexRecords(list);
     for (int n = 1;; ++n) {
-        const int at = drawinglist::findRecord(list, n);
+        const int at = recordAt(list, index, n);
         if (at < 0) return out;
         // The fields of this record only: a short record must not borrow from the next one.
         const int end = int(list.indexOf(drawinglist::lineBreak(), at));
