@@ -120,6 +120,16 @@ char kindAt(const QString& path)
     return S_ISREG(st.st_mode) ? 'r' : S_ISFIFO(st.st_mode) ? 'p' : S_ISCHR(st.st_mode) ? 'c' : S_ISLNK(st.st_mode) ? 'l' : '?';
 }
 
+// A figure of the process's memory from /proc/self/status ("VmRSS", "VmHWM"), in KiB.
+qint64 residentKiB(const char* field)
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(QByteArray(field) + ':')) return line.mid(qstrlen(field) + 1).trimmed().split(' ')[0].toLongLong();
+    return -1;
+}
+
 // A file that claims `bytes` without using the disk for them.
 bool putSparseFile(const QString& path, const QByteArray& head, qint64 bytes)
 {
@@ -523,6 +533,32 @@ private slots:
         QString error;
         QVERIFY(loadPicture(h.folder() + "big.jpg", &error).isNull());
         QVERIFY(error.contains("too large"));
+    }
+
+    // A settings file refused at the cap costs no more memory than the cap, however far
+    // beyond it the file goes without a line break.
+    void refusedSettingsCostNoMoreThanTheCap()
+    {
+        Harness h(Harness::Empty);
+        const QString path = h.folder() + "Ostrel.ini";
+        const qint64 cap = 64 * 1024 * 1024;
+        QVERIFY(putSparseFile(path, "5", 3 * cap));
+        QFile reset("/proc/self/clear_refs");
+        if (!reset.open(QIODevice::WriteOnly)) QSKIP("the peak memory cannot be reset here");
+        const qint64 before = residentKiB("VmRSS");
+        QVERIFY(reset.write("5") == 1 && reset.flush());  // the peak starts again from now
+        QByteArray bytes;
+        QString error;
+        QVERIFY(!readLeadingLines(path, SettingsLineCount, &bytes, &error, cap));
+        QVERIFY2(error.contains("too large"), qPrintable(error));
+        const qint64 grew = residentKiB("VmHWM") - before;
+        QVERIFY2(grew < cap / 1024 / 4, qPrintable(QString("%1 KiB").arg(grew)));
+        // Within the cap the lines are read as they are.
+        QVERIFY(putFileBytes(path, "1\r\n2\n3"));
+        QVERIFY(readLeadingLines(path, SettingsLineCount, &bytes, &error, cap));
+        QCOMPARE(bytes, QByteArray("1\r\n2\n3"));
+        QVERIFY(readLeadingLines(path, 2, &bytes, &error, cap));
+        QCOMPARE(bytes, QByteArray("1\r\n2\n"));
     }
 
     // ------------------------------------------------------------------ plain labels
