@@ -721,6 +721,9 @@ private slots:
         QTest::newRow("settings too large") << "Ostrel.ini" << "too large";
         QTest::newRow("settings a fifo") << "Ostrel.ini" << "fifo";
         QTest::newRow("tape a link to a fifo") << "TotalStr.dat" << "link to fifo";
+        // More than the memo can show before the window is due.
+        QTest::newRow("tape of too many lines") << "TotalStr.dat" << "many lines";
+        QTest::newRow("tape with a line too long") << "TotalStr.dat" << "long line";
     }
     void filesNotReadAtStartAreKeptAtExit()
     {
@@ -736,14 +739,23 @@ private slots:
             QCOMPARE(::mkfifo(QFile::encodeName(h.folder() + "pipe").constData(), 0600), 0);
             QCOMPARE(::symlink("pipe", QFile::encodeName(path).constData()), 0);
         }
+        QByteArray tape;
+        if (odd == "many lines") tape = "1 + 1 = 2\r\n" + QByteArray(1000000, '\n');
+        if (odd == "long line") tape = "1 + 1 = 2\r\n" + QByteArray(1000001, '7') + "\r\n";
+        if (!tape.isEmpty()) QVERIFY(putFileBytes(path, tape));
         const char kind = kindAt(path);
         TMainCalc1* m = h.start();
+        if (!tape.isEmpty()) {
+            QCOMPARE(h.platform.count("message:The file was not read"), 1);
+            QCOMPARE(m->TotalStrg->toPlainText(), QString());
+        }
         m->TotalStrg->setPlainText("1 + 1 = 2\r\n");
         const int before = h.platform.messages().size();
         m->SaveSettings();  // the exit saves twice
         m->SaveSettings();
         QCOMPARE(kindAt(path), kind);
         if (odd == "too large") QCOMPARE(QFileInfo(path).size(), big);
+        if (!tape.isEmpty()) QCOMPARE(fileBytes(path), tape);
         const QStringList told = h.platform.messages().mid(before);
         QCOMPARE(told.size(), 1);
         QVERIFY2(told[0].contains("kept") && told[0].contains(path), qPrintable(told[0]));
