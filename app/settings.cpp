@@ -2,6 +2,7 @@
 #include "app/core/calc_engine.h"
 #include "app/core/numtext.h"
 #include "app/core/settings_codec.h"
+#include "app/core/tape_limits.h"
 #include "platform/filestore.h"
 #include "platform/pictures.h"
 
@@ -22,7 +23,8 @@ void TMainCalc1::LoadSettings()
 {
     // A file that cannot be read (too large, unreadable) is said once and read as empty; it and
     // one that is no regular file are kept from the exit save, which would replace them.
-    const auto read = [this](const QString& path, int lines, bool* kept) {
+    const auto notRead = [this](const QString& why) { platform.showMessage("The file was not read: " + why); };
+    const auto read = [&](const QString& path, int lines, bool* kept) {
         QByteArray bytes;
         QString error;
         CheckFileExists(path);
@@ -30,13 +32,23 @@ void TMainCalc1::LoadSettings()
         if (FileFound != 255) return bytes;
         const bool ok = lines > 0 ? readLeadingLines(path, lines, &bytes, &error) : readWholeFile(path, &bytes, &error);
         if (!ok) {
-            platform.showMessage("The file was not read: " + error);
+            notRead(error);
             *kept = true;
         }
         return bytes;
     };
     const QByteArray tape = read(tapePath(*this), 0, &TapeFileKept);
-    if (FileFound == 255) SetTapeText(decodeTape(tape));
+    if (FileFound == 255) {
+        // More than the memo shows before the window is due is refused as a file too large.
+        const QString text = decodeTape(tape);
+        const QString beyond = tapeBeyondLimits(text);
+        if (beyond.isEmpty()) {
+            SetTapeText(text);
+        } else {
+            notRead(tapePath(*this) + " " + beyond);
+            TapeFileKept = true;
+        }
+    }
 
     ThumbnailPath.clear();
     // Only the lines the settings use are read, whatever follows them.

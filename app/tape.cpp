@@ -5,6 +5,7 @@
 #include <QTextCursor>
 
 #include <QTimer>
+#include <algorithm>
 
 #include "app/MainCalc.h"
 
@@ -14,6 +15,46 @@ namespace {
 // whole tape) does not wait for tens of thousands of memo lines. Lives on the memo.
 constexpr int kTailLines = 1000;    // shown at once
 constexpr int kBlockLines = 2000;   // added per turn of the event loop
+// The memo's cost goes by its paragraphs, not its lines: a long tape goes in with this many
+// lines to a paragraph, the lines kept apart by line separators, which read back as breaks.
+constexpr int kLinesPerParagraph = 64;
+// Wrapping at word boundaries lays a line out again for every row of a word wider than the
+// memo; a tape with lines longer than this wraps anywhere, which costs one pass.
+constexpr qsizetype kWordWrapLine = 10000;
+
+// The memo's text for whole tape lines (each ended by CR LF): the last break of every
+// kLinesPerParagraph lines, and the last one of all, ends a paragraph.
+QString groupedLines(const QString& lines)
+{
+    QString text;
+    text.reserve(lines.size());
+    const QChar* p = lines.constData();
+    const qsizetype n = lines.size();
+    qsizetype start = 0;
+    int count = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p[i] != u'\r' && p[i] != u'\n') continue;
+        text.append(p + start, i - start);
+        if (p[i] == u'\r' && i + 1 < n && p[i + 1] == u'\n') ++i;
+        start = i + 1;
+        const bool last = start == n;
+        text.append(++count % kLinesPerParagraph == 0 || last ? QChar(u'\n') : QChar(QChar::LineSeparator));
+    }
+    text.append(p + start, n - start);
+    return text;
+}
+
+// The length of the tape's longest line, its line end not counted.
+qsizetype longestLine(const QString& tape)
+{
+    qsizetype longest = 0, start = 0;
+    for (qsizetype i = 0; i <= tape.size(); ++i) {
+        if (i < tape.size() && tape[i] != u'\r' && tape[i] != u'\n') continue;
+        longest = std::max(longest, i - start);
+        start = i + 1;
+    }
+    return longest;
+}
 
 // Where the n-th line break before `cut` stands, walking back from it; 0 or less when the text
 // has fewer breaks.
@@ -32,20 +73,24 @@ public:
         timer_.setInterval(0);
         QObject::connect(&timer_, &QTimer::timeout, this, [this] { addBlock(); });
     }
-    bool pending() const { return !head_.isEmpty(); }
+    bool pending() const { return headLength_ > 0; }
     bool adding() const { return adding_; }  // the memo changes because lines are added
     // Shows `tape` in the memo: all of it when short, else its tail now and the rest later.
     void show(const QString& tape)
     {
         drop();
+        wrapFor(tape);
         qsizetype cut = backOverLines(tape, tape.size(), kTailLines + 1);
         if (cut <= 0) {
             memo_->setPlainText(tape);
             return;
         }
         ++cut;  // the tail starts after the line break
-        memo_->setPlainText(tape.mid(cut));
-        head_ = tape.left(cut);
+        memo_->setPlainText(groupedLines(tape.mid(cut)));
+        // The tape itself, shared, not a copy of its head: copying a long tape costs as much as
+        // showing it.
+        head_ = tape;
+        headLength_ = cut;
         timer_.start();
     }
     // Puts every line still waiting in front of the memo's text.
@@ -56,17 +101,32 @@ public:
     void drop()
     {
         head_.clear();
+        headLength_ = 0;
         timer_.stop();
     }
 
+    // Word wrap again once the memo no longer holds such a long line.
+    void relaxWrap()
+    {
+        if (memo_->wordWrapMode() != QTextOption::WrapAtWordBoundaryOrAnywhere && memo_->document()->isEmpty())
+            memo_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    }
+
 private:
+    void wrapFor(const QString& tape)
+    {
+        const auto mode = longestLine(tape) > kWordWrapLine ? QTextOption::WrapAnywhere
+                                                           : QTextOption::WrapAtWordBoundaryOrAnywhere;
+        if (memo_->wordWrapMode() != mode) memo_->setWordWrapMode(mode);
+    }
+
     void addBlock()
     {
         if (!pending()) {
             timer_.stop();
             return;
         }
-        qsizetype cut = backOverLines(head_, head_.size() - 1, kBlockLines);  // head_ ends in a line break
+        qsizetype cut = backOverLines(head_, headLength_ - 1, kBlockLines);  // the head ends in a line break
         cut = cut <= 0 ? 0 : cut + 1;
         QScrollBar* bar = memo_->verticalScrollBar();
         const bool atEnd = bar->value() == bar->maximum();
@@ -80,10 +140,11 @@ private:
         QTextCursor start(doc);
         start.movePosition(QTextCursor::Start);
         adding_ = true;
-        start.insertText(head_.mid(cut));
+        start.insertText(groupedLines(head_.sliced(cut, headLength_ - cut)));
         adding_ = false;
         doc->setUndoRedoEnabled(undo);
-        head_.truncate(cut);
+        headLength_ = cut;
+        if (!pending()) head_.clear();  // the engine's tape is its own again
         if (atStart) {
             memo_->moveCursor(QTextCursor::Start);
             bar->setValue(0);
@@ -94,7 +155,8 @@ private:
     }
 
     QPlainTextEdit* memo_;
-    QString head_;  // the older lines not in the memo yet, ending in a line break
+    QString head_;             // the tape whose first headLength_ characters are not in the memo yet
+    qsizetype headLength_ = 0;  // they end in a line break
     QTimer timer_;
     bool adding_ = false;
 };
@@ -135,6 +197,7 @@ void TMainCalc1::setupTape()
             }
             tapeExternal_ = true;
         }
+        head->relaxWrap();
         TotalStrg_Change();
     });
 }

@@ -143,7 +143,7 @@ int startOnce(const QString& folder, int lines)
     w.main->repaint();
     const double ms = clock.nsecsElapsed() / 1e6;
     // Every line of the tape is in the memo when the window shows.
-    if (w.main->TotalStrg->document()->blockCount() != lines + 1) return 3;
+    if (w.main->TotalStrg->toPlainText().count(u'\n') != lines) return 3;
     rusage use{};
     getrusage(RUSAGE_SELF, &use);
     std::printf("%.3f %ld\n", ms, long(use.ru_maxrss));

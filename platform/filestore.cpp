@@ -112,13 +112,17 @@ bool readLeadingLines(const QString& path, int lines, QByteArray* bytes, QString
     struct stat st {};
     QFile file;
     if (!openRegular(path, file, &st, error, maxBytes, false)) return false;
+    // Where the lines end is found first, keeping nothing: a file refused for its size costs
+    // no memory, and one that is taken is read into a buffer of its exact size.
+    qint64 length = 0;
     int ends = 0;
     bool afterCr = false;
+    char chunk[64 * 1024];
     while (ends < lines) {
-        const QByteArray chunk = file.read(64 * 1024);
-        if (chunk.isEmpty()) break;
-        qsizetype used = chunk.size();
-        for (qsizetype i = 0; i < chunk.size(); ++i) {
+        const qint64 got = file.read(chunk, sizeof chunk);
+        if (got <= 0) break;
+        qint64 used = got;
+        for (qint64 i = 0; i < got; ++i) {
             const char c = chunk[i];
             // The LF of a CR LF belongs to the line its CR ended.
             if (c == '\r' || (c == '\n' && !afterCr)) ++ends;
@@ -128,13 +132,13 @@ bool readLeadingLines(const QString& path, int lines, QByteArray* bytes, QString
                 break;
             }
         }
-        if (bytes->size() + used > maxBytes) {
+        if (length + used > maxBytes) {
             report(error, path + " is too large");
-            bytes->clear();
             return false;
         }
-        bytes->append(chunk.constData(), used);
+        length += used;
     }
+    if (file.error() == QFileDevice::NoError && file.seek(0)) *bytes = file.read(length);
     if (file.error() != QFileDevice::NoError) {
         report(error, "Cannot read " + path + ": " + file.errorString());
         bytes->clear();

@@ -121,6 +121,16 @@ char kindAt(const QString& path)
     return S_ISREG(st.st_mode) ? 'r' : S_ISFIFO(st.st_mode) ? 'p' : S_ISCHR(st.st_mode) ? 'c' : S_ISLNK(st.st_mode) ? 'l' : '?';
 }
 
+// A figure of the process's memory from /proc/self/status ("VmRSS", "VmHWM"), in KiB.
+qint64 residentKiB(const char* field)
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(QByteArray(field) + ':')) return line.mid(qstrlen(field) + 1).trimmed().split(' ')[0].toLongLong();
+    return -1;
+}
+
 // A file that claims `bytes` without using the disk for them.
 bool putSparseFile(const QString& path, const QByteArray& head, qint64 bytes)
 {
@@ -500,6 +510,32 @@ private slots:
         QVERIFY(error.contains("too large"));
     }
 
+    // A settings file refused at the cap costs no more memory than the cap, however far
+    // beyond it the file goes without a line break.
+    void refusedSettingsCostNoMoreThanTheCap()
+    {
+        Harness h(Harness::Empty);
+        const QString path = h.folder() + "Ostrel.ini";
+        const qint64 cap = 64 * 1024 * 1024;
+        QVERIFY(putSparseFile(path, "5", 3 * cap));
+        QFile reset("/proc/self/clear_refs");
+        if (!reset.open(QIODevice::WriteOnly)) QSKIP("the peak memory cannot be reset here");
+        const qint64 before = residentKiB("VmRSS");
+        QVERIFY(reset.write("5") == 1 && reset.flush());  // the peak starts again from now
+        QByteArray bytes;
+        QString error;
+        QVERIFY(!readLeadingLines(path, SettingsLineCount, &bytes, &error, cap));
+        QVERIFY2(error.contains("too large"), qPrintable(error));
+        const qint64 grew = residentKiB("VmHWM") - before;
+        QVERIFY2(grew < cap / 1024 / 4, qPrintable(QString("%1 KiB").arg(grew)));
+        // Within the cap the lines are read as they are.
+        QVERIFY(putFileBytes(path, "1\r\n2\n3"));
+        QVERIFY(readLeadingLines(path, SettingsLineCount, &bytes, &error, cap));
+        QCOMPARE(bytes, QByteArray("1\r\n2\n3"));
+        QVERIFY(readLeadingLines(path, 2, &bytes, &error, cap));
+        QCOMPARE(bytes, QByteArray("1\r\n2\n"));
+    }
+
     // ------------------------------------------------------------------ plain labels
     void labelsShowMarkupAsText()
     {
@@ -664,6 +700,9 @@ private slots:
         QTest::newRow("settings too large") << "Ostrel.ini" << "too large";
         QTest::newRow("settings a fifo") << "Ostrel.ini" << "fifo";
         QTest::newRow("tape a link to a fifo") << "TotalStr.dat" << "link to fifo";
+        // More than the memo can show before the window is due.
+        QTest::newRow("tape of too many lines") << "TotalStr.dat" << "many lines";
+        QTest::newRow("tape with a line too long") << "TotalStr.dat" << "long line";
     }
     void filesNotReadAtStartAreKeptAtExit()
     {
@@ -679,14 +718,23 @@ private slots:
             QCOMPARE(::mkfifo(QFile::encodeName(h.folder() + "pipe").constData(), 0600), 0);
             QCOMPARE(::symlink("pipe", QFile::encodeName(path).constData()), 0);
         }
+        QByteArray tape;
+        if (odd == "many lines") tape = "1 + 1 = 2\r\n" + QByteArray(1000000, '\n');
+        if (odd == "long line") tape = "1 + 1 = 2\r\n" + QByteArray(1000001, '7') + "\r\n";
+        if (!tape.isEmpty()) QVERIFY(putFileBytes(path, tape));
         const char kind = kindAt(path);
         TMainCalc1* m = h.start();
+        if (!tape.isEmpty()) {
+            QCOMPARE(h.platform.count("message:The file was not read"), 1);
+            QCOMPARE(m->TotalStrg->toPlainText(), QString());
+        }
         m->TotalStrg->setPlainText("1 + 1 = 2\r\n");
         const int before = h.platform.messages().size();
         m->SaveSettings();  // the exit saves twice
         m->SaveSettings();
         QCOMPARE(kindAt(path), kind);
         if (odd == "too large") QCOMPARE(QFileInfo(path).size(), big);
+        if (!tape.isEmpty()) QCOMPARE(fileBytes(path), tape);
         const QStringList told = h.platform.messages().mid(before);
         QCOMPARE(told.size(), 1);
         QVERIFY2(told[0].contains("kept") && told[0].contains(path), qPrintable(told[0]));

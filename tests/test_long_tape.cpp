@@ -3,6 +3,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QtTest>
+#include <ctime>
 #include <memory>
 
 #include "tests/support/harness.h"
@@ -18,6 +19,35 @@ QString longTape()
 }
 // The memo's text as the tape file holds it.
 QString memoTape(TMainCalc1* m) { return m->TotalStrg->toPlainText().replace('\n', "\r\n"); }
+
+// The processor time a start-up takes: a machine busy with other work stretches the wall
+// clock, not what the start costs.
+double startMs(Harness& h)
+{
+    timespec a{}, b{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &a);
+    h.start();
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &b);
+    return (b.tv_sec - a.tv_sec) * 1e3 + (b.tv_nsec - a.tv_nsec) / 1e6;
+}
+
+// The last row with text the memo shows once its scroll bar is dragged to the bottom.
+QString bottomRow(QPlainTextEdit* memo)
+{
+    QScrollBar* bar = memo->verticalScrollBar();
+    // Rows laid out on the way down can lengthen the bar: down until it stays at the bottom.
+    for (int i = 0; i < 20 && (i == 0 || bar->value() != bar->maximum()); ++i) {
+        bar->setValue(bar->maximum());
+        memo->viewport()->repaint();
+    }
+    for (int y = memo->viewport()->height() - 2; y > 0; y -= 2) {
+        QTextCursor row = memo->cursorForPosition(QPoint(2, y));
+        row.movePosition(QTextCursor::StartOfLine);
+        row.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
+        if (!row.selectedText().isEmpty()) return row.selectedText();
+    }
+    return {};
+}
 }  // namespace
 
 class TestLongTape : public QObject {
@@ -38,7 +68,7 @@ private slots:
     {
         QTRY_COMPARE(memoTape(m), longTape());
         QCOMPARE(m->TapeText(), longTape());
-        QCOMPARE(m->TotalStrg->document()->blockCount(), kLines + 1);
+        QCOMPARE(m->TotalStrg->toPlainText().count('\n'), kLines);
         QVERIFY(!m->TotalStrg->document()->isUndoAvailable());
     }
 
@@ -53,7 +83,7 @@ private slots:
         TMainCalc1* w = other.start();
         QVERIFY(w->isVisible());
         QCOMPARE(memoTape(w), tape);
-        QCOMPARE(w->TotalStrg->document()->blockCount(), 50001);
+        QCOMPARE(w->TotalStrg->toPlainText().count('\n'), 50000);
         // It shows the tape from its first line, as a tape short enough to be set at once.
         QCOMPARE(w->TotalStrg->verticalScrollBar()->value(), 0);
         QCOMPARE(w->TotalStrg->textCursor().position(), 0);
@@ -64,6 +94,38 @@ private slots:
         TMainCalc1* s = shortOne.start();
         QCOMPARE(s->TotalStrg->document()->blockCount(), 101);
         QCOMPARE(w->TotalStrg->viewport()->grab().toImage(), s->TotalStrg->viewport()->grab().toImage());
+    }
+
+    // However many lines up to what the memo shows, or however long: the window comes as soon
+    // as with an empty tape, every line in the memo, and the last one there to scroll to.
+    void bigTapesShowAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("tape");
+        QByteArray lines;
+        for (int i = 0; i < 100000; ++i) lines += QByteArray::number(i) + " + 1 = " + QByteArray::number(i + 1) + "\r\n";
+        QTest::newRow("100,000 lines") << lines;
+        QTest::newRow("a million line breaks") << QByteArray(999999, '\n') + "12 + 1 = 13";
+        QTest::newRow("a line of a million digits") << "2 + 2 = 4\r\n" + QByteArray(999999, '7') + "8\r\n";
+    }
+    void bigTapesShowAtOnce()
+    {
+        QFETCH(QByteArray, tape);
+        Harness empty(Harness::Empty);
+        const double emptyMs = startMs(empty);
+        Harness big(Harness::Empty);
+        big.writeFile("TotalStr.dat", tape);
+        const double bigMs = startMs(big);
+        QVERIFY2(bigMs < emptyMs + 1000, qPrintable(QString("%1 ms against %2 ms").arg(bigMs).arg(emptyMs)));
+        TMainCalc1* m = big.main;
+        QVERIFY(m->isVisible());
+        QCOMPARE(big.platform.count("message:The file was not read"), 0);
+        QString lines = QString::fromUtf8(tape).replace("\r\n", "\n");
+        if (!lines.endsWith('\n')) lines += '\n';
+        QCOMPARE(m->TotalStrg->toPlainText(), lines);
+        QVERIFY(!m->TotalStrg->horizontalScrollBar()->isVisible());
+        const QString last = lines.chopped(1).section('\n', -1);
+        const QString row = bottomRow(m->TotalStrg);
+        QVERIFY2(!row.isEmpty() && last.endsWith(row), qPrintable(row.left(80)));
     }
 
     // Lines wider than the memo wrap at its width from the first show: no side scroll bar,
