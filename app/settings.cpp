@@ -36,12 +36,16 @@ void TMainCalc1::LoadSettings()
         return bytes;
     };
     const QByteArray tape = read(tapePath(*this), 0, &TapeFileKept);
-    if (FileFound == 255) SetTapeText(decodeTape(tape));
+    if (FileFound == 255) {
+        TapeAsRead = KeptLines(tape);
+        SetTapeText(decodeTape(tape));
+    }
 
     ThumbnailPath.clear();
     // Only the lines the settings use are read, whatever follows them.
     const QByteArray settings = read(settingsPath(*this), SettingsLineCount, &SettingsFileKept);
     if (FileFound == 255) {
+        SettingsAsRead = KeptLines(settings, SettingsLineCount);
         const SettingsValues v = decodeSettings(settings);
         ReadOut->setText(v.readOut);
         for (int i = 0; i < MemoryCount; ++i) SetMemoryText(i + 1, v.memories[i]);
@@ -110,8 +114,8 @@ void TMainCalc1::SaveSettings()
     v.soundOnAllErrors = SndCheckBox1->isChecked();
 
     QString error;
-    bool ok = TapeFileKept || writeWholeFile(tapePath(*this), encodeTape(TapeText()), &error);
-    if (!SettingsFileKept && !writeWholeFile(settingsPath(*this), encodeSettings(v), ok ? &error : nullptr)) ok = false;
+    bool ok = TapeFileKept || writeWholeFile(tapePath(*this), encodeTape(TapeText(), TapeAsRead), &error);
+    if (!SettingsFileKept && !writeWholeFile(settingsPath(*this), encodeSettings(v, SettingsAsRead), ok ? &error : nullptr)) ok = false;
     if ((TapeFileKept || SettingsFileKept) && !KeptFilesTold) {
         KeptFilesTold = true;
         QStringList kept;
