@@ -233,6 +233,8 @@ public:
     bool SettingsSaveReported = false;// a failed save is told once per run
     bool TapeFileKept = false;        // the tape file was there but not read: the exit keeps it
     bool SettingsFileKept = false;    // the same for the settings file
+    KeptLines TapeAsRead;             // the tape and settings lines as read, for the lines the
+    KeptLines SettingsAsRead;         // exit writes back unchanged
     bool KeptFilesTold = false;       // the files kept are told once per run
     // The readout as decimal text, whatever base is shown; the readout itself is left alone.
     QString DecimalReadoutText() const;

@@ -43,6 +43,7 @@ void TMainCalc1::LoadSettings()
         const QString text = decodeTape(tape);
         const QString beyond = tapeBeyondLimits(text);
         if (beyond.isEmpty()) {
+            TapeAsRead = KeptLines(tape);
             SetTapeText(text);
         } else {
             notRead(tapePath(*this) + " " + beyond);
@@ -54,6 +55,7 @@ void TMainCalc1::LoadSettings()
     // Only the lines the settings use are read, whatever follows them.
     const QByteArray settings = read(settingsPath(*this), SettingsLineCount, &SettingsFileKept);
     if (FileFound == 255) {
+        SettingsAsRead = KeptLines(settings, SettingsLineCount);
         const SettingsValues v = decodeSettings(settings);
         ReadOut->setText(v.readOut);
         for (int i = 0; i < MemoryCount; ++i) SetMemoryText(i + 1, v.memories[i]);
@@ -122,9 +124,10 @@ void TMainCalc1::SaveSettings()
     v.soundOnAllErrors = SndCheckBox1->isChecked();
 
     QString tapeError, settingsError;
-    const bool tapeSaved = TapeFileKept || writeWholeFile(tapePath(*this), encodeTape(TapeText()), &tapeError);
-    const bool settingsSaved =
-        SettingsFileKept || writeWholeFile(settingsPath(*this), encodeSettings(v), &settingsError);
+    const bool tapeSaved =
+        TapeFileKept || writeWholeFile(tapePath(*this), encodeTape(TapeText(), TapeAsRead), &tapeError);
+    const bool settingsSaved = SettingsFileKept ||
+                               writeWholeFile(settingsPath(*this), encodeSettings(v, SettingsAsRead), &settingsError);
     if ((TapeFileKept || SettingsFileKept) && !KeptFilesTold) {
         KeptFilesTold = true;
         QStringList kept;

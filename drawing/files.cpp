@@ -4,6 +4,7 @@
 
 #include "app/MainCalc.h"
 #include "drawing/core/drawing_file.h"
+#include "platform/filenames.h"
 #include "platform/filestore.h"
 #include "platform/pictures.h"
 
@@ -83,7 +84,7 @@ void TMainCalc1::LoadDrawingFile(const QString& name)
     LastDrawingFile = name;
     CheckFileExists(name);
     if (FileFound != 255) {
-        InfoLbl->setText("*** Invalid file name error ***" + name);
+        InfoLbl->setText("*** Invalid file name error ***" + fileNameShown(name));
         ErrorBeep();
         return;
     }
@@ -97,7 +98,7 @@ void TMainCalc1::LoadDrawingFile(const QString& name)
         ErrorBeep();
         return;
     }
-    CurrentFile->setText(name);
+    CurrentFile->setText(fileNameShown(name));
     if (QAction* save = menuItem("SaveGraphicsFile1")) save->setEnabled(true);
     ShapeCount = loaded.shapeCount;
     ShowImagesTotal();

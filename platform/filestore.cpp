@@ -1,4 +1,5 @@
 #include "platform/filestore.h"
+#include "platform/filenames.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -23,20 +24,20 @@ bool isRegularFile(const QString& path)
 {
     if (path.isEmpty()) return false;
     struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+    return ::stat(fileNameBytes(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool nameExists(const QString& path)
 {
     struct stat st {};
-    return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+    return !path.isEmpty() && ::lstat(fileNameBytes(path).constData(), &st) == 0;
 }
 
 bool mayWriteTo(const QString& path)
 {
     if (path.isEmpty()) return false;
     struct stat st {};
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = fileNameBytes(path);
     if (::lstat(name.constData(), &st) != 0) return errno == ENOENT;
     // Links are followed to what they lead to: that is what the rename would replace.
     return ::stat(name.constData(), &st) == 0 && S_ISREG(st.st_mode);
@@ -54,7 +55,7 @@ namespace {
 // hang the reader; the checks are made on what was actually opened. False when refused.
 bool openRegular(const QString& path, QFile& file, struct stat* st, QString* error, qint64 maxBytes, bool sizeLimited)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(fileNameBytes(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         report(error, "Cannot open " + path + ": " + systemReason());
         return false;
@@ -152,6 +153,12 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error
     // The rename below would put a regular file in place of a FIFO or a device, or of what a
     // link leads to: such a name is refused before and once more just before the rename.
     if (!checkWriteTarget(path, error)) return false;
+    // The save file knows names by Qt's reading only: one held as raw bytes would be written
+    // under another name.
+    if (holdsRawBytes(path)) {
+        report(error, "Cannot create file \"" + fileNameShown(path) + "\". The name is not UTF-8.");
+        return false;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         report(error, "Cannot create file \"" + path + "\". " + file.errorString());

@@ -757,7 +757,7 @@ private slots:
     }
 
     // Single-byte text among UTF-8 lines: each line keeps its own reading, and the exit
-    // writes both back as they were read.
+    // writes both back with the bytes they were read with.
     void mixedTextKeepsEachLine()
     {
         Harness h(Harness::Empty);
@@ -771,7 +771,7 @@ private slots:
         m->SaveSettings();
         const QList<QByteArray> saved = h.readFile("Ostrel.ini").split('\n');
         QCOMPARE(saved[14], utf8 + "\r");
-        QCOMPARE(saved[15], QString::fromLatin1(latin1).toUtf8() + "\r");
+        QCOMPARE(saved[15], latin1 + "\r");
     }
 
     // ------------------------------------------------------------------ markup in tooltips

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "app/core/settings_codec.h"
+#include "platform/filenames.h"
 
 namespace {
 SettingsValues fullValues()
@@ -255,11 +256,63 @@ private slots:
         }
     }
 
+    // A single-byte file name names the file with those bytes, and is written back with them.
     void singleByteFilesStillRead()
     {
         QByteArray bytes = encodeSettings(fullValues());
         bytes.replace(QString("ä").toUtf8(), QByteArray("\xe4"));
-        QCOMPARE(decodeSettings(bytes).thumbnailPath, QString("/home/me/pictures/ä photo.jpg"));
+        const SettingsValues v = decodeSettings(bytes);
+        QCOMPARE(fileNameBytes(v.thumbnailPath), QByteArray("/home/me/pictures/\xe4 photo.jpg"));
+        QCOMPARE(fileNameShown(v.thumbnailPath), QString("/home/me/pictures/ä photo.jpg"));
+        QCOMPARE(encodeSettings(v), bytes);
+        // A name in UTF-8 is the name Qt knows.
+        QCOMPARE(decodeSettings(encodeSettings(fullValues())).thumbnailPath, QString("/home/me/pictures/ä photo.jpg"));
+    }
+
+    // What the keypad's readout check would refuse reads as "0": a key after start would
+    // otherwise meet the refused text.
+    void readoutsTheCheckRefusesReadAsZero_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("readout");
+        for (const char* refused : {"+0", "+5", "1e5", " 7", "7 ", "NAN", "INF", "-INF", "5,5"})
+            QTest::newRow(refused) << refused << "0";
+        for (const char* kept : {"-12.5", "1E15", "1.5E-7", "0.0001", "-1E+20"}) QTest::newRow(kept) << kept << kept;
+    }
+    void readoutsTheCheckRefusesReadAsZero()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, readout);
+        QCOMPARE(decodeSettings((line + "\r\n").toUtf8()).readOut, readout);
+    }
+
+    // Each line the program writes as it read it keeps the bytes it was read with, whatever
+    // their encoding; a line the program changed is written in UTF-8.
+    void linesWrittenAsReadKeepTheirBytes()
+    {
+        QList<QByteArray> lines = encodeSettings(fullValues()).split('\n');
+        lines[0] = "\xEF\xBB\xBF-12.5\r";                 // a byte-order mark
+        lines[11] = "/home/me/drawings/caf\xe9.kzr\r";      // a single-byte name
+        lines[14] = "caf\xe9\r";                            // single-byte
+        lines[15] = "Gr\xC3\xBC\xC3\x9F" "e\r";               // UTF-8
+        lines[16] = "caf\xC3\xA9 caf\xE9\r";                  // both in one line
+        lines[17] = "\xEF\xBB\xBFSlot 4\r";                 // a mark inside the file
+        const QByteArray file = lines.join('\n');
+        const SettingsValues v = decodeSettings(file);
+        QCOMPARE(v.readOut, QString("-12.5"));
+        QCOMPARE(v.personalCaptions[0], QString("caf\u00e9"));
+        QCOMPARE(v.personalCaptions[3], QString("Slot 4"));
+        const KeptLines asRead(file, SettingsLineCount);
+        QCOMPARE(encodeSettings(v, asRead), file);
+
+        SettingsValues changed = v;
+        changed.personalCaptions[0] = "th\u00e9";
+        changed.readOut = "7";
+        changed.personalCaptions[2] = "Slot 3";
+        lines[0] = "7\r";
+        lines[14] = "th\xC3\xA9\r";
+        lines[16] = "Slot 3\r";
+        QCOMPARE(encodeSettings(changed, asRead), lines.join('\n'));
     }
 
     void tapeGetsALineBreakAfterEveryLine_data()
@@ -281,6 +334,23 @@ private slots:
         // Saved as it stands: a loaded tape comes back byte for byte.
         QCOMPARE(decodeTape(encodeTape(tape)), tape);
         QCOMPARE(encodeTape(tape), tape.toUtf8());
+    }
+
+    // A tape's lines keep their bytes on the way back: single-byte, UTF-8, both in one line,
+    // a byte-order mark. Lines the program adds are UTF-8, and one that reads like a line of
+    // the file takes its bytes only once.
+    void tapeLinesKeepTheirBytes()
+    {
+        const QByteArray file = "\xEF\xBB\xBF" "5 + 3 = 8\r\n" "caf\xE9 = 1\r\n" "caf\xC3\xA9 = 1\r\n"
+                                "\xC2\xB5" "A caf\xE9\r\n" "2 x 4 = 8\r\n";
+        const KeptLines asRead(file);
+        const QString tape = decodeTape(file);
+        QCOMPARE(tape, QString::fromUtf8("5 + 3 = 8\r\ncaf\u00e9 = 1\r\ncaf\u00e9 = 1\r\n\u00C2\u00B5A caf\u00e9\r\n2 x 4 = 8\r\n"));
+        QCOMPARE(encodeTape(tape, asRead), file);
+        const QString more = QString::fromUtf8("5 + 3 = 8\r\ncaf\u00e9 = 1\r\n1 + 1 = 2\r\n7 +");
+        QCOMPARE(encodeTape(tape + more, asRead), file + more.toUtf8());
+        // A file of UTF-8 alone keeps nothing beside its text.
+        QVERIFY(KeptLines("caf\xC3\xA9\r\n\xEF\xBB\xBFx\r\n").isEmpty());
     }
 };
 

@@ -716,14 +716,13 @@ void CalcEngine::MemoryRecall(int n)
     setFocus(CalcFocus::CaretEnd);
 }
 
-bool CalcEngine::ValidateReadout()
+int CalcEngine::FirstIllegalReadoutChar(const QString& t, int base)
 {
-    const QString& t = readout_;
     int bad = -1;
-    if (base_ == BinaryBase) {
+    if (base == BinaryBase) {
         for (int i = 0; i < t.size() && bad < 0; ++i)
             if (t[i] != '0' && t[i] != '1') bad = i;
-    } else if (base_ == HexBase) {
+    } else if (base == HexBase) {
         for (int i = 0; i < t.size() && bad < 0; ++i)
             if (!(t[i] >= '0' && t[i] <= '9') && !(t[i] >= 'A' && t[i] <= 'F')) bad = i;
     } else {
@@ -742,6 +741,13 @@ bool CalcEngine::ValidateReadout()
             prev = c;
         }
     }
+    return bad;
+}
+
+bool CalcEngine::ValidateReadout()
+{
+    const QString& t = readout_;
+    const int bad = FirstIllegalReadoutChar(t, base_);
     if (bad < 0) {
         ReadoutError = 0;
         readoutColor_ = calccolor::Normal;

@@ -127,6 +127,9 @@ public:
     static int32_t HexToInt(const QString& text);
     static int32_t BinaryToInt(const QString& text);
     static QChar FirstChar(const QString& s) { return s.isEmpty() ? QChar() : s[0]; }
+    // Where the readout check finds the first character it does not allow in the base, or
+    // -1 when the text passes (an empty one does).
+    static int FirstIllegalReadoutChar(const QString& text, int base);
     // tan x as sin x / cos x, x in radians, unguarded (near a quarter turn it gives the
     // large value the division gives).
     static long double Tangent(long double x);

@@ -5,6 +5,7 @@
 
 #include "app/core/numtext.h"
 #include "app/core/textfile.h"
+#include "platform/filenames.h"
 
 namespace {
 const QByteArray CrLf = "\r\n";
@@ -39,18 +40,104 @@ QString decodeText(const QByteArray& bytes)
     return text;
 }
 
+// The lines of a text or of bytes without their ends: CR LF, LF or CR ends one, and a last
+// line without an end counts; with maxLines only that many from the start.
+template <class View>
+QList<View> linesOf(View all, qsizetype maxLines)
+{
+    QList<View> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < all.size() && lines.size() != maxLines; ++i) {
+        const auto c = all[i];
+        if (c != '\r' && c != '\n') continue;
+        lines << all.sliced(start, i - start);
+        if (c == '\r' && i + 1 < all.size() && all[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < all.size() && lines.size() != maxLines) lines << all.sliced(start);
+    return lines;
+}
+
+// The lines of the bytes, split where splitFileLines splits their text.
+QList<QByteArrayView> rawLines(const QByteArray& bytes, qsizetype maxLines = -1)
+{
+    return linesOf(QByteArrayView(bytes), maxLines);
+}
+
 int intOr(const QString& line, int fallback) { return textToInt(line).value_or(fallback); }
 
-// The readout: its text when it is a number or a result that reads as none ("INF"), else "0".
+// The readout: its text when the keypad's readout check passes it and it is a number, else "0"
+// (a text the check refuses would stop every key until CE).
 QString readoutText(const QString& line)
 {
-    if (line == QLatin1String("INF") || line == QLatin1String("-INF") || line == QLatin1String("NAN")) return line;
+    if (CalcEngine::FirstIllegalReadoutChar(line, DecimalBase) >= 0) return QStringLiteral("0");
     return textToFloat(line) ? line : QStringLiteral("0");
 }
 
 // A memory keeps its text, which is hexadecimal or binary when it was stored in those bases.
 QString memoryText(const QString& line) { return line.isEmpty() ? QStringLiteral("0") : line; }
 }  // namespace
+
+KeptLines::KeptLines(const QByteArray& bytes, qsizetype maxLines)
+{
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const bool utf8 = QByteArrayView(bytes).isValidUtf8();
+    if (utf8 && !bytes.startsWith(bom)) return;
+    // Read as decodeText reads: a file of UTF-8 in one piece, which drops only the mark at its
+    // start; any other line by line, each line UTF-8 or single-byte.
+    const QList<QByteArrayView> lines = rawLines(bytes, maxLines);
+    QStringList texts;
+    texts.reserve(lines.size());
+    QStringDecoder keepMark(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!utf8) texts << textfile::utf8OrSingleByte(lines[i]);
+        else if (i == 0) texts << QString::fromUtf8(lines[i].sliced(bom.size()));
+        else texts << QString(keepMark(lines[i]));
+    }
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (texts[i].toUtf8() != lines[i]) atLine_.insert(i, Line{texts[i], lines[i].toByteArray()});
+    for (const Line& line : std::as_const(atLine_)) byText_.insert(line.text, {});
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const auto it = byText_.find(texts[i]);
+        if (it != byText_.end()) it->append(lines[i].toByteArray());
+    }
+}
+
+std::optional<QByteArray> KeptLines::readAs(qsizetype index, const QString& text) const
+{
+    const auto it = atLine_.constFind(index);
+    if (it == atLine_.cend() || it->text != text) return std::nullopt;
+    return it->bytes;
+}
+
+QByteArray KeptLines::textBytes(const QString& text) const
+{
+    if (isEmpty()) return text.toUtf8();
+    QByteArray out;
+    out.reserve(text.size() + text.size() / 8);
+    QHash<QString, qsizetype> taken;
+    const auto addLine = [&](const QString& line) {
+        const auto it = byText_.constFind(line);
+        if (it == byText_.cend()) {
+            out += line.toUtf8();
+            return;
+        }
+        qsizetype& next = taken[line];
+        out += next < it->size() ? it->at(next++) : line.toUtf8();
+    };
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != u'\r' && c != u'\n') continue;
+        addLine(text.mid(start, i - start));
+        const qsizetype end = c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n' ? i + 2 : i + 1;
+        out += text.mid(i, end - i).toLatin1();
+        i = end - 1;
+        start = end;
+    }
+    if (start < text.size()) addLine(text.mid(start));
+    return out;
+}
 
 std::optional<int> textToInt(const QString& text)
 {
@@ -70,19 +157,11 @@ QStringList splitFileLines(const QByteArray& bytes, qsizetype maxLines)
 {
     QStringList lines;
     const QString text = decodeText(bytes);
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size() && lines.size() != maxLines; ++i) {
-        const QChar c = text[i];
-        if (c != '\r' && c != '\n') continue;
-        lines << text.mid(start, i - start);
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < text.size() && lines.size() != maxLines) lines << text.mid(start);
+    for (const QStringView line : linesOf(QStringView(text), maxLines)) lines << line.toString();
     return lines;
 }
 
-QByteArray encodeSettings(const SettingsValues& v)
+QByteArray encodeSettings(const SettingsValues& v, const KeptLines& asRead)
 {
     QStringList lines;
     lines << v.readOut;
@@ -96,7 +175,11 @@ QByteArray encodeSettings(const SettingsValues& v)
     lines << (v.soundEnabled ? "1" : "0") << (v.soundOnAllErrors ? "1" : "0");
 
     QByteArray out;
-    for (const QString& line : lines) out += oneLine(line).toUtf8() + CrLf;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = oneLine(lines[i]);
+        const bool fileName = i == 11 || i == 12;
+        out += asRead.readAs(i, line).value_or(fileName ? fileNameBytes(line) : line.toUtf8()) + CrLf;
+    }
     return out;
 }
 
@@ -115,8 +198,11 @@ SettingsValues decodeSettings(const QByteArray& bytes)
     v.logicOperandLength = intOr(line(9), 0);
     v.figureIndex = std::clamp(intOr(line(10), 0), 0, MaxFigureIndex);
     v.cleared = !line(11).isEmpty();
-    v.lastDrawingFile = line(12);
-    v.thumbnailPath = line(13);
+    // The names as the bytes they are: a single-byte one opens the file it names.
+    const QList<QByteArrayView> raw = rawLines(bytes, SettingsLineCount);
+    const auto name = [&](int number) { return number <= raw.size() ? fileNameFromBytes(raw[number - 1]) : QString(); };
+    v.lastDrawingFile = name(12);
+    v.thumbnailPath = name(13);
     v.infoCaption = line(14);
     for (int s = 0; s < PersonalSlotCount; ++s) {
         v.personalCaptions[s] = line(15 + s);
@@ -150,4 +236,4 @@ QString decodeTape(const QByteArray& bytes)
     return tape;
 }
 
-QByteArray encodeTape(const QString& tape) { return tape.toUtf8(); }
+QByteArray encodeTape(const QString& tape, const KeptLines& asRead) { return asRead.textBytes(tape); }

@@ -2,6 +2,8 @@
 // The settings file (44 values, one a line, CR LF) and the tape file, as plain data: what
 // the window writes on exit and reads back at start, without any widget in between.
 #include <QByteArray>
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -36,13 +38,42 @@ struct SettingsValues {
 constexpr int MaxScreenMode = 4;
 constexpr int MaxFigureIndex = 14;
 
-// The 44 lines, each ended by CR LF, UTF-8. Line breaks inside a text become spaces so that
-// no value can push the later ones out of their lines.
-QByteArray encodeSettings(const SettingsValues& values);
+// The lines of a file as they were read, for the lines whose bytes their text would not give
+// back in UTF-8 (single-byte lines, a byte-order mark): a line written back as it was read
+// gets the bytes it was read with. Empty for a file of UTF-8 alone, which costs nothing.
+class KeptLines {
+public:
+    KeptLines() = default;
+    // The lines as the settings and tape readers split and decode them; with maxLines only
+    // that many from the start.
+    explicit KeptLines(const QByteArray& bytes, qsizetype maxLines = -1);
+    bool isEmpty() const { return atLine_.isEmpty(); }
+    // Line `index` (from 0) written as `text`: the bytes it was read with when it read as
+    // that text and they are no UTF-8 of it, else nothing.
+    std::optional<QByteArray> readAs(qsizetype index, const QString& text) const;
+    // A text of lines (the tape, whose lines may have moved): each line that reads as a line
+    // of the file takes the bytes of the first such line not yet taken, in the file's order;
+    // every other line and the line ends are UTF-8.
+    QByteArray textBytes(const QString& text) const;
+
+private:
+    struct Line {
+        QString text;
+        QByteArray bytes;
+    };
+    QHash<qsizetype, Line> atLine_;              // the lines read from other bytes, by index
+    QHash<QString, QList<QByteArray>> byText_;   // their texts: the bytes of every line so read
+};
+
+// The 44 lines, each ended by CR LF, UTF-8 (the file names of lines 12 and 13 with the bytes
+// they name). With the lines as read, each line written as it was read keeps its bytes. Line
+// breaks inside a text become spaces so that no value can push the later ones out of their lines.
+QByteArray encodeSettings(const SettingsValues& values, const KeptLines& asRead = {});
 
 // Reads whatever is there: missing lines read as empty, lines past 44 are ignored, and a
 // number line that holds no number reads as an empty one (a memory keeps its text: it may be
-// a hexadecimal or binary one). Never fails.
+// a hexadecimal or binary one); a readout the readout check refuses reads as "0"; the file
+// names are those of the files whose names have the lines' bytes. Never fails.
 SettingsValues decodeSettings(const QByteArray& bytes);
 
 // The lines of a text file: ended by CR LF, LF or CR; a last line without an end counts. With
@@ -52,8 +83,9 @@ QStringList splitFileLines(const QByteArray& bytes, qsizetype maxLines = -1);
 
 // The tape text as loaded: every line followed by CR LF (an empty file gives empty text).
 QString decodeTape(const QByteArray& bytes);
-// The tape text written as it stands.
-QByteArray encodeTape(const QString& tape);
+// The tape text written as it stands; with the lines as read, each line read from other
+// bytes than UTF-8 and still on the tape keeps them.
+QByteArray encodeTape(const QString& tape, const KeptLines& asRead = {});
 
 // A strict decimal integer: optional sign and digits, blanks around allowed, within int.
 std::optional<int> textToInt(const QString& text);
