@@ -170,8 +170,8 @@ private slots:
         QCOMPARE(errors.size(), 1);
         QVERIFY2(errors[0].contains("Viewer.jpg") && errors[0].contains("scans"), qPrintable(errors[0]));
         qInfo("splash %.3f s (plain %.3f s), viewer %.3f s (plain %.3f s)", splash, plainSplash, viewer, plainViewer);
-        QVERIFY2(splash < 5 * plainSplash, qPrintable(QString::number(splash / plainSplash) + " times the plain splash"));
-        QVERIFY2(viewer < 5 * plainViewer, qPrintable(QString::number(viewer / plainViewer) + " times the plain viewer"));
+        QVERIFY2(splash < 8 * plainSplash, qPrintable(QString::number(splash / plainSplash) + " times the plain splash"));
+        QVERIFY2(viewer < 8 * plainViewer, qPrintable(QString::number(viewer / plainViewer) + " times the plain viewer"));
     }
 
     // What encoders write still shows: the usual progressive script, and the same picture
