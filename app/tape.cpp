@@ -18,6 +18,8 @@ constexpr int kBlockLines = 2000;   // added per turn of the event loop
 // The memo's cost goes by its paragraphs, not its lines: a long tape goes in with this many
 // lines to a paragraph, the lines kept apart by line separators, which read back as breaks.
 constexpr int kLinesPerParagraph = 64;
+// Lines grouped and inserted at a time when older lines go in: whole paragraphs.
+constexpr int kInsertLines = 64 * kLinesPerParagraph;
 // Wrapping at word boundaries lays a line out again for every row of a word wider than the
 // memo; a tape with lines longer than this wraps anywhere, which costs one pass.
 constexpr qsizetype kWordWrapLine = 10000;
@@ -64,6 +66,17 @@ qsizetype backOverLines(const QString& text, qsizetype cut, int n)
     return cut;
 }
 
+// Where the text after the n-th line break from `from` starts; past the end when the text has
+// fewer breaks.
+qsizetype forwardOverLines(const QString& text, qsizetype from, int n)
+{
+    for (int i = 0; i < n && from <= text.size(); ++i) {
+        const qsizetype at = text.indexOf(u'\n', from);
+        from = at < 0 ? text.size() + 1 : at + 1;
+    }
+    return from;
+}
+
 class TapeHead : public QObject {
 public:
     explicit TapeHead(QPlainTextEdit* memo) : QObject(memo), memo_(memo)
@@ -93,10 +106,11 @@ public:
         headLength_ = cut;
         timer_.start();
     }
-    // Puts every line still waiting in front of the memo's text.
+    // Puts every line still waiting in front of the memo's text, in one insertion: the memo
+    // places its cursor and scroll bar once, not once a block.
     void finish()
     {
-        while (pending()) addBlock();
+        if (pending()) insertHead(0);
     }
     void drop()
     {
@@ -126,8 +140,13 @@ private:
             timer_.stop();
             return;
         }
-        qsizetype cut = backOverLines(head_, headLength_ - 1, kBlockLines);  // the head ends in a line break
-        cut = cut <= 0 ? 0 : cut + 1;
+        const qsizetype cut = backOverLines(head_, headLength_ - 1, kBlockLines);  // the head ends in a line break
+        insertHead(cut <= 0 ? 0 : cut + 1);
+    }
+
+    // Moves the head's lines from `cut` on into the memo, in front of what it shows.
+    void insertHead(qsizetype cut)
+    {
         QScrollBar* bar = memo_->verticalScrollBar();
         const bool atEnd = bar->value() == bar->maximum();
         const int value = bar->value(), blocks = memo_->document()->blockCount();
@@ -140,7 +159,15 @@ private:
         QTextCursor start(doc);
         start.movePosition(QTextCursor::Start);
         adding_ = true;
-        start.insertText(groupedLines(head_.sliced(cut, headLength_ - cut)));
+        // A few thousand lines at a time, in one edit: no copy of the whole head is made, and
+        // the memo takes in the change once.
+        start.beginEditBlock();
+        for (qsizetype from = cut; from < headLength_;) {
+            const qsizetype to = std::min(forwardOverLines(head_, from, kInsertLines), headLength_);
+            start.insertText(groupedLines(head_.sliced(from, to - from)));
+            from = to;
+        }
+        start.endEditBlock();
         adding_ = false;
         doc->setUndoRedoEnabled(undo);
         headLength_ = cut;

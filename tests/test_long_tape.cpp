@@ -31,6 +31,19 @@ double startMs(Harness& h)
     return (b.tv_sec - a.tv_sec) * 1e3 + (b.tv_nsec - a.tv_nsec) / 1e6;
 }
 
+// The faster of two start-ups with this tape (none: an empty folder); the last one stays in
+// `kept` to be looked at.
+double fasterStartMs(const QByteArray* tape, std::unique_ptr<Harness>& kept)
+{
+    double best = 1e9;
+    for (int run = 0; run < 2; ++run) {
+        kept = std::make_unique<Harness>(Harness::Empty);
+        if (tape) kept->writeFile("TotalStr.dat", *tape);
+        best = std::min(best, startMs(*kept));
+    }
+    return best;
+}
+
 // The last row with text the memo shows once its scroll bar is dragged to the bottom.
 QString bottomRow(QPlainTextEdit* memo)
 {
@@ -102,23 +115,25 @@ private slots:
     {
         QTest::addColumn<QByteArray>("tape");
         QByteArray lines;
-        for (int i = 0; i < 100000; ++i) lines += QByteArray::number(i) + " + 1 = " + QByteArray::number(i + 1) + "\r\n";
-        QTest::newRow("100,000 lines") << lines;
+        for (int i = 0; i < 1000000; ++i) {
+            lines += QByteArray::number(i) + " + 1 = " + QByteArray::number(i + 1) + "\r\n";
+            if (i == 99999) QTest::newRow("100,000 lines") << lines;
+        }
+        QTest::newRow("a million lines") << lines;
         QTest::newRow("a million line breaks") << QByteArray(999999, '\n') + "12 + 1 = 13";
         QTest::newRow("a line of a million digits") << "2 + 2 = 4\r\n" + QByteArray(999999, '7') + "8\r\n";
     }
     void bigTapesShowAtOnce()
     {
         QFETCH(QByteArray, tape);
-        Harness empty(Harness::Empty);
-        const double emptyMs = startMs(empty);
-        Harness big(Harness::Empty);
-        big.writeFile("TotalStr.dat", tape);
-        const double bigMs = startMs(big);
+        std::unique_ptr<Harness> empty, big;
+        const double emptyMs = fasterStartMs(nullptr, empty);
+        const double bigMs = fasterStartMs(&tape, big);
+        qInfo("%.0f ms of processor time against %.0f ms with an empty tape", bigMs, emptyMs);
         QVERIFY2(bigMs < emptyMs + 1000, qPrintable(QString("%1 ms against %2 ms").arg(bigMs).arg(emptyMs)));
-        TMainCalc1* m = big.main;
+        TMainCalc1* m = big->main;
         QVERIFY(m->isVisible());
-        QCOMPARE(big.platform.count("message:The file was not read"), 0);
+        QCOMPARE(big->platform.count("message:The file was not read"), 0);
         QString lines = QString::fromUtf8(tape).replace("\r\n", "\n");
         if (!lines.endsWith('\n')) lines += '\n';
         QCOMPARE(m->TotalStrg->toPlainText(), lines);

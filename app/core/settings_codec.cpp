@@ -64,6 +64,23 @@ QList<QByteArrayView> rawLines(const QByteArray& bytes, qsizetype maxLines = -1)
     return linesOf(QByteArrayView(bytes), maxLines);
 }
 
+// Whether every line of the text ends in CR LF, the last one too, and no CR or LF stands alone.
+bool crLfLinesOnly(const QString& text)
+{
+    const QChar* p = text.constData();
+    const qsizetype n = text.size();
+    if (n > 0 && (n < 2 || p[n - 2] != u'\r' || p[n - 1] != u'\n')) return false;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p[i] == u'\r') {
+            if (p[i + 1] != u'\n') return false;  // a CR has a character after it: the text ends in LF
+            ++i;
+        } else if (p[i] == u'\n') {
+            return false;
+        }
+    }
+    return true;
+}
+
 int intOr(const QString& line, int fallback) { return textToInt(line).value_or(fallback); }
 
 // The readout: its text when the keypad's readout check passes it and it is a number, else "0"
@@ -222,6 +239,8 @@ QString decodeTape(const QByteArray& bytes)
     const QString text = decodeText(bytes);
     const QChar* p = text.constData();
     const qsizetype n = text.size();
+    // The tapes this program writes are so already: the text itself, not a copy of it.
+    if (crLfLinesOnly(text)) return text;
     QString tape;
     tape.reserve(n + n / 8 + 2);
     qsizetype start = 0;
