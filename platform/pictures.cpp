@@ -1,6 +1,7 @@
 #include "platform/pictures.h"
 
 #include "platform/filestore.h"
+#include "platform/jpegscans.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -109,14 +110,13 @@ void jpegScanBudget(j_common_ptr cinfo)
     if (budget->blocks > budget->allowed) refuseDecode(cinfo, "too many scans for a picture of its size");
 }
 
-// The budget for a picture: passes over each component's blocks, and never less than a small
-// picture of many scans costs in a blink.
+// The budget for a picture, from the blocks of each component as the decoder has them.
 qint64 scanBudget(j_decompress_ptr d)
 {
     qint64 blocks = 0;
     for (int c = 0; c < d->num_components; ++c)
         blocks += qint64(d->comp_info[c].width_in_blocks) * qint64(d->comp_info[c].height_in_blocks);
-    return std::max(blocks * JpegScanPasses, JpegScanBlocksFloor);
+    return scanBlocksAllowed(blocks);
 }
 
 // The smallest of the decoder's scales 1/8, 1/4, 1/2 and 1 that still covers the size
@@ -133,8 +133,9 @@ int jpegScaleDenominator(JDIMENSION width, JDIMENSION height, QSize cover)
 
 // Decodes into a malloc'd RGB buffer; only plain data lives across the jump. A header that
 // claims more than a picture may hold is refused before anything is allocated for it.
-bool decodeJpeg(const unsigned char* data, unsigned long size, QSize cover, unsigned char** rgb, int* width,
-                int* height, char* message)
+// `dcOnly`: the file holds its DC scans alone.
+bool decodeJpegScans(const unsigned char* data, unsigned long size, QSize cover, bool dcOnly, unsigned char** rgb,
+                     int* width, int* height, char* message)
 {
     jpeg_decompress_struct cinfo;
     JpegError err;
@@ -165,6 +166,7 @@ bool decodeJpeg(const unsigned char* data, unsigned long size, QSize cover, unsi
     cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     cinfo.scale_num = 1;
     cinfo.scale_denom = unsigned(jpegScaleDenominator(cinfo.image_width, cinfo.image_height, cover));
+    if (dcOnly) cinfo.do_block_smoothing = FALSE;
     jpeg_start_decompress(&cinfo);
     const int w = int(cinfo.output_width), h = int(cinfo.output_height), comps = cinfo.output_components;
     out = static_cast<unsigned char*>(std::malloc(size_t(w) * size_t(h) * 3));
@@ -195,6 +197,27 @@ bool decodeJpeg(const unsigned char* data, unsigned long size, QSize cover, unsi
     *width = w;
     *height = h;
     return true;
+}
+
+bool decodeJpeg(const unsigned char* data, unsigned long size, QSize cover, unsigned char** rgb, int* width,
+                int* height, char* message)
+{
+    // The scans are counted from the markers before any is decoded: a picture refused for them
+    // costs a read of its bytes, not the passes the decoder would make until it met the limit.
+    const JpegScans scans = walkJpegScans(data, size);
+    if (!scans.refusal.isEmpty()) {
+        std::snprintf(message, JMSG_LENGTH_MAX, "%s", scans.refusal.toLocal8Bit().constData());
+        return false;
+    }
+    // At an eighth of its size a picture draws its full-sized components from their DC
+    // coefficients alone, so a progressive one need not have their AC scans decoded; smoothing,
+    // which would guess at those, is left off.
+    const bool eighth = scans.framed && jpegScaleDenominator(scans.width, scans.height, cover) == 8;
+    if (!eighth || scans.unusedAtAnEighth.isEmpty())
+        return decodeJpegScans(data, size, cover, false, rgb, width, height, message);
+    const QByteArray dcOnly = withoutScansUnusedAtAnEighth(data, size, scans);
+    return decodeJpegScans(reinterpret_cast<const unsigned char*>(dcOnly.constData()),
+                           static_cast<unsigned long>(dcOnly.size()), cover, true, rgb, width, height, message);
 }
 
 // Baseline (sequential) encoding at the given quality into a buffer libjpeg allocates.

@@ -1,7 +1,7 @@
 // Progressive JPEGs made to cost: scans that hold a few bytes each but make the decoder pass
 // over the whole picture, as the start picture, the splash and the viewer's picture. Each is
-// refused with the usual message in about the time a plain JPEG of its size takes, and the
-// usual progressive pictures still show.
+// refused with the usual message before any scan is decoded, and the usual progressive
+// pictures still show, at an eighth of their size in a small multiple of a plain one's time.
 #include <QElapsedTimer>
 #include <QtTest>
 #include <malloc.h>
@@ -35,9 +35,10 @@ QImage photoLike(int side)
 
 // Encoded as the export does (quality 90, colour at half resolution): baseline, the library's
 // usual progressive script, or the script given.
-QByteArray encode(const QImage& picture, const std::vector<jpeg_scan_info>& script, bool usualProgression = false)
+QByteArray encode(const QImage& picture, const std::vector<jpeg_scan_info>& script, bool usualProgression = false,
+                  int restartRows = 0)
 {
-    return encodeJpegScans(picture, script, usualProgression, 90);
+    return encodeJpegScans(picture, script, usualProgression, 90, restartRows);
 }
 
 // Where the coded data after the scan header at `sos` ends: at the next marker that is not
@@ -55,13 +56,14 @@ qsizetype scanEnd(const QByteArray& f, qsizetype sos)
 // A flat picture whose every scan after the first passes over the first component's blocks in a
 // few bytes: the DC scan, then all AC coefficients sent roughly and refined, again and again
 // (which the decoder takes as it may), until there are `scans`. With `strayByte`, one byte that
-// is no marker stands before the first scan header; the decoder steps over it.
-QByteArray manyScans(int side, int scans, bool strayByte)
+// is no marker stands before the first scan header; the decoder steps over it. With
+// `restartRows`, restart markers stand in each scan's data.
+QByteArray manyScans(int side, int scans, bool strayByte, int restartRows = 0)
 {
     QImage flat(side, side, QImage::Format_RGB888);
     flat.fill(QColor(90, 140, 200));
     const QByteArray three = encode(flat, {{3, {0, 1, 2, 0}, 0, 0, 0, 0}, {1, {0, 0, 0, 0}, 1, 63, 0, 1},
-                                           {1, {0, 0, 0, 0}, 1, 63, 1, 0}});
+                                           {1, {0, 0, 0, 0}, 1, 63, 1, 0}}, false, restartRows);
     const qsizetype firstSos = three.indexOf("\xFF\xDA");
     const qsizetype rough = scanEnd(three, firstSos), refine = scanEnd(three, three.indexOf("\xFF\xDA", rough));
     const qsizetype eoi = three.size() - 2;
@@ -148,13 +150,17 @@ private slots:
               static_cast<long long>(plain.size()), plainSplash, plainViewer);
     }
 
-    // Refused where they are opened, at no more than a small multiple of what the plain JPEG
-    // of the same size costs there; before, they took some ten to thirty times as long.
+    // Refused where they are opened, before any scan is decoded: at a fraction of what the plain
+    // JPEG of the same size costs there; before, they took some three to thirty times as long.
     void costlyScansAreRefusedInTime_data()
     {
         QTest::addColumn<QByteArray>("picture");
         QTest::newRow("stray byte before the first scan, 2090 scans") << manyScans(Side, 2090, true);
         QTest::newRow("within the scan cap, 300 scans") << manyScans(Side, MaxJpegScans, false);
+        // Fill bytes before each scan header, which the decoder skips.
+        QTest::newRow("fill bytes before the scans, 300 scans")
+            << manyScans(Side, MaxJpegScans, false).replace("\xFF\xDA", "\xFF\xFF\xFF\xDA");
+        QTest::newRow("restart markers in the scans, 300 scans") << manyScans(Side, MaxJpegScans, true, 1);
     }
     void costlyScansAreRefusedInTime()
     {
@@ -170,28 +176,35 @@ private slots:
         QCOMPARE(errors.size(), 1);
         QVERIFY2(errors[0].contains("Viewer.jpg") && errors[0].contains("scans"), qPrintable(errors[0]));
         qInfo("splash %.3f s (plain %.3f s), viewer %.3f s (plain %.3f s)", splash, plainSplash, viewer, plainViewer);
-        QVERIFY2(splash < 8 * plainSplash, qPrintable(QString::number(splash / plainSplash) + " times the plain splash"));
-        QVERIFY2(viewer < 8 * plainViewer, qPrintable(QString::number(viewer / plainViewer) + " times the plain viewer"));
+        QVERIFY2(splash < plainSplash / 2, qPrintable(QString::number(splash / plainSplash) + " times the plain splash"));
+        QVERIFY2(viewer < plainViewer / 2, qPrintable(QString::number(viewer / plainViewer) + " times the plain viewer"));
     }
 
     // What encoders write still shows: the usual progressive script, and the same picture
     // with each component's coefficients in bands, first roughly, then refined.
+    // At an eighth of their size, from their DC scans alone, pixel for pixel as every scan
+    // decoded gives them.
     void usualProgressivePicturesShow_data()
     {
         QTest::addColumn<int>("side");
         QTest::addColumn<int>("script");
-        QTest::newRow("usual script") << Side << 0;
-        QTest::newRow("bands and refinements") << Side << 1;
-        QTest::newRow("small picture of many scans") << 64 << 2;
+        QTest::addColumn<int>("scale");
+        QTest::newRow("usual script") << Side << 0 << 4;
+        QTest::newRow("bands and refinements") << Side << 1 << 4;
+        QTest::newRow("small picture of many scans") << 64 << 2 << 1;
+        QTest::newRow("usual script at an eighth") << 2 * Side << 0 << 8;
+        QTest::newRow("bands and refinements at an eighth") << 2 * Side << 1 << 8;
+        QTest::newRow("usual script with restart markers at an eighth") << 2 * Side << 3 << 8;
     }
     void usualProgressivePicturesShow()
     {
         QFETCH(int, side);
         QFETCH(int, script);
+        QFETCH(int, scale);
         const QImage photo = photoLike(side);
         QByteArray bytes;
-        if (script == 0) {
-            bytes = encode(photo, {}, true);
+        if (script == 0 || script == 3) {
+            bytes = encode(photo, {}, true, script == 3 ? 2 : 0);
         } else if (script == 1) {
             std::vector<jpeg_scan_info> s = {{3, {0, 1, 2, 0}, 0, 0, 0, 1}};
             for (int c = 0; c < 3; ++c) s.push_back({1, {c, 0, 0, 0}, 1, 5, 0, 2});
@@ -207,6 +220,27 @@ private slots:
         const QImage img = decodePicture(bytes, "usual.jpg", &error, QSize(320, 240));
         QVERIFY2(!img.isNull(), qPrintable(error));
         QVERIFY(img.width() >= std::min(side, 320));
+        QCOMPARE(img.width(), (side + scale - 1) / scale);
+        QVERIFY(img == decodeJpegEveryScan(bytes, scale));
+    }
+
+    // A usual progressive picture eight times the size it is shown at costs there a small
+    // multiple of the plain one: the AC scans of its brightness are not decoded. Before, it took
+    // some five times as long.
+    void usualProgressionShowsInTime()
+    {
+        const QImage photo = photoLike(2 * Side);
+        const QByteArray plainLarge = encode(photo, {}), progressive = encode(photo, {}, true);
+        const double plainSplashLarge = splashShowing(plainLarge), splash = splashShowing(progressive);
+        QStringList errors;
+        const double plainViewerLarge = viewerOpening(plainLarge, &errors);
+        const double viewer = viewerOpening(progressive, &errors);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join("; ")));
+        QVERIFY(startPictureShown(progressive));
+        qInfo("splash %.3f s (plain %.3f s), viewer %.3f s (plain %.3f s)", splash, plainSplashLarge, viewer,
+              plainViewerLarge);
+        QVERIFY2(splash < 3.5 * plainSplashLarge, qPrintable(QString::number(splash / plainSplashLarge) + " times the plain splash"));
+        QVERIFY2(viewer < 3.5 * plainViewerLarge, qPrintable(QString::number(viewer / plainViewerLarge) + " times the plain viewer"));
     }
 
 private:

@@ -1,0 +1,182 @@
+#include "platform/jpegscans.h"
+
+#include "platform/pictures.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+constexpr int BlockSide = 8;
+
+struct Component {
+    int id = 0, h = 1, v = 1;
+    qint64 widthInBlocks = 0, heightInBlocks = 0;
+};
+
+qint64 roundUpDivide(qint64 a, qint64 b) { return (a + b - 1) / b; }
+
+class Walker {
+public:
+    Walker(const unsigned char* data, size_t size) : d_(data), n_(qsizetype(size)) {}
+
+    JpegScans walk()
+    {
+        if (n_ < 2 || d_[0] != 0xFF || d_[1] != 0xD8) return std::move(out_);
+        qsizetype at = 2;
+        for (;;) {
+            qsizetype start = 0;
+            const int marker = nextMarker(&at, &start);
+            if (marker < 0 || marker == 0xD9) break;                          // the end, or cut short
+            if ((marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) continue;  // stand alone
+            if (marker == 0xD8 || at + 2 > n_) break;                          // left to the decoder
+            const qsizetype length = (qsizetype(d_[at]) << 8) | d_[at + 1];
+            if (length < 2 || at + length > n_) break;
+            const unsigned char* segment = d_ + at + 2;
+            const qsizetype body = length - 2;
+            at += length;
+            if (isFrame(marker)) {
+                if (out_.framed || !readFrame(marker, segment, body)) break;
+            } else if (marker == 0xDA) {
+                if (!out_.framed || !readScan(segment, body, start, &at)) break;
+                if (!out_.refusal.isEmpty()) break;
+            }
+        }
+        return std::move(out_);
+    }
+
+private:
+    static bool isFrame(int marker)
+    {
+        return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    }
+
+    // As the decoder looks for a marker between segments: any bytes up to an 0xFF are stray,
+    // fill bytes 0xFF are skipped, and 0xFF 0x00 is stray too. -1 when the file ends first.
+    int nextMarker(qsizetype* at, qsizetype* start) const
+    {
+        qsizetype i = *at;
+        for (;;) {
+            const void* ff = i < n_ ? std::memchr(d_ + i, 0xFF, size_t(n_ - i)) : nullptr;
+            if (!ff) return -1;
+            i = static_cast<const unsigned char*>(ff) - d_;
+            *start = i;
+            while (i < n_ && d_[i] == 0xFF) ++i;
+            if (i >= n_) return -1;
+            *start = i - 1;
+            const int marker = d_[i++];
+            if (marker != 0) {
+                *at = i;
+                return marker;
+            }
+        }
+    }
+
+    bool readFrame(int marker, const unsigned char* s, qsizetype length)
+    {
+        if (length < 6) return false;
+        const int count = s[5];
+        if (count < 1 || length < 6 + 3 * count) return false;
+        out_.height = (quint32(s[1]) << 8) | s[2];
+        out_.width = (quint32(s[3]) << 8) | s[4];
+        if (out_.width == 0 || out_.height == 0) return false;  // a height given later: not followed
+        out_.progressive = marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
+        for (int c = 0; c < count; ++c) {
+            Component comp;
+            comp.id = s[6 + 3 * c];
+            comp.h = s[7 + 3 * c] >> 4;
+            comp.v = s[7 + 3 * c] & 15;
+            if (comp.h < 1 || comp.h > 4 || comp.v < 1 || comp.v > 4) return false;
+            maxH_ = std::max(maxH_, comp.h);
+            maxV_ = std::max(maxV_, comp.v);
+            components_.push_back(comp);
+        }
+        for (Component& comp : components_) {
+            comp.widthInBlocks = roundUpDivide(qint64(out_.width) * comp.h, qint64(maxH_) * BlockSide);
+            comp.heightInBlocks = roundUpDivide(qint64(out_.height) * comp.v, qint64(maxV_) * BlockSide);
+            out_.pictureBlocks += comp.widthInBlocks * comp.heightInBlocks;
+        }
+        allowed_ = scanBlocksAllowed(out_.pictureBlocks);
+        out_.framed = true;
+        return true;
+    }
+
+    // A scan header and the coded data after it, which runs to the first marker that is not a
+    // restart. The blocks it visits are those the decoder passes over for it.
+    bool readScan(const unsigned char* s, qsizetype length, qsizetype start, qsizetype* at)
+    {
+        if (length < 1) return false;
+        const int count = s[0];
+        if (count < 1 || length < 1 + 2 * count + 3) return false;
+        qint64 blocks = 0;
+        const Component* only = nullptr;
+        for (int c = 0; c < count; ++c) {
+            const auto it = std::find_if(components_.cbegin(), components_.cend(),
+                                         [id = s[1 + 2 * c]](const Component& comp) { return comp.id == id; });
+            if (it == components_.cend()) return false;
+            only = &*it;
+            blocks += qint64(it->h) * it->v;
+        }
+        if (count == 1) {
+            blocks = only->widthInBlocks * only->heightInBlocks;
+        } else {
+            blocks *= roundUpDivide(out_.width, qint64(maxH_) * BlockSide) *
+                      roundUpDivide(out_.height, qint64(maxV_) * BlockSide);
+        }
+        const int firstCoefficient = s[1 + 2 * count];
+        ++out_.scans;
+        out_.blocks += blocks;
+        if (out_.scans > MaxJpegScans) out_.refusal = QString("more than %1 scans").arg(MaxJpegScans);
+        else if (out_.blocks > allowed_) out_.refusal = "too many scans for a picture of its size";
+        const qsizetype end = codedDataEnd(*at);
+        if (out_.progressive && firstCoefficient > 0 && count == 1 && onePixelABlockAtAnEighth(*only))
+            out_.unusedAtAnEighth.push_back({start, end});
+        *at = end;
+        return true;
+    }
+
+    // The decoder scales a subsampled component up by a larger inverse transform where the
+    // sampling allows; one that it leaves at one pixel a block needs its DC coefficients alone.
+    bool onePixelABlockAtAnEighth(const Component& comp) const
+    {
+        return !(maxH_ % (2 * comp.h) == 0 && maxV_ % (2 * comp.v) == 0);
+    }
+
+    qsizetype codedDataEnd(qsizetype i) const
+    {
+        for (;;) {
+            const void* ff = i < n_ ? std::memchr(d_ + i, 0xFF, size_t(n_ - i)) : nullptr;
+            if (!ff) return n_;
+            const qsizetype mark = static_cast<const unsigned char*>(ff) - d_;
+            i = mark;
+            while (i < n_ && d_[i] == 0xFF) ++i;
+            if (i >= n_) return n_;
+            if (d_[i] != 0x00 && !(d_[i] >= 0xD0 && d_[i] <= 0xD7)) return mark;
+            ++i;
+        }
+    }
+
+    const unsigned char* d_;
+    qsizetype n_;
+    JpegScans out_;
+    QList<Component> components_;
+    int maxH_ = 1, maxV_ = 1;
+    qint64 allowed_ = 0;
+};
+}  // namespace
+
+qint64 scanBlocksAllowed(qint64 pictureBlocks) { return std::max(pictureBlocks * JpegScanPasses, JpegScanBlocksFloor); }
+
+JpegScans walkJpegScans(const unsigned char* data, size_t size) { return Walker(data, size).walk(); }
+
+QByteArray withoutScansUnusedAtAnEighth(const unsigned char* data, size_t size, const JpegScans& scans)
+{
+    QByteArray out;
+    out.reserve(qsizetype(size));
+    qsizetype from = 0;
+    for (const auto& [first, second] : scans.unusedAtAnEighth) {
+        out.append(reinterpret_cast<const char*>(data) + from, first - from);
+        from = second;
+    }
+    out.append(reinterpret_cast<const char*>(data) + from, qsizetype(size) - from);
+    return out;
+}
