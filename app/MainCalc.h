@@ -878,7 +878,7 @@ private:
     void buildMenus();    // app/mainwindow.cpp: the main menu
     void layoutPanels();  // app/mainwindow.cpp: the places start-up gives the panels
     void startupStep(const std::function<void()>& step);  // app/mainwindow.cpp
-    bool showStartPicture(QSize bitmapSize);  // app/mainwindow.cpp; invalid size: as the file is; false: unreadable
+    bool showStartPicture(QSize bitmapSize, const QImage& alreadyRead = QImage());  // app/mainwindow.cpp; invalid size: as the file is; false: unreadable
     // Loads a toolbar glyph into the named button; a missing file leaves the button as it is.
     void loadGlyphOf(const char* button, const QString& file);
     bool loadingSettings_ = false;  // an error reported while the settings load is kept

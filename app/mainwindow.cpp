@@ -378,12 +378,14 @@ void TMainCalc1::loadGlyphOf(const char* button, const QString& file)
     if (auto* b = findChild<VclButton*>(button)) b->loadGlyph(file);
 }
 
-bool TMainCalc1::showStartPicture(QSize bitmapSize)
+bool TMainCalc1::showStartPicture(QSize bitmapSize, const QImage& alreadyRead)
 {
     // Drawn stretched into a bitmap of the size given, or as it is without one; a missing or
     // unreadable picture leaves the start area in the background colour.
     const QString file = ProgramFolder + "Splash1.jpg";
-    QImage bitmap = bitmapSize.isValid() ? loadPictureStretched(file, bitmapSize) : loadPicture(file);
+    QImage bitmap = !bitmapSize.isValid()  ? loadPicture(file)
+                    : alreadyRead.isNull() ? loadPictureStretched(file, bitmapSize)
+                                           : stretchPicture(alreadyRead, bitmapSize, file);
     const bool read = !bitmap.isNull();
     if (!read) {
         bitmap = QImage(bitmapSize.isValid() ? bitmapSize : Image1->size(), QImage::Format_RGB32);
@@ -479,7 +481,8 @@ void TMainCalc1::FormCreate()
     FillImage(Picture1, BackgroundColor);
     FillImage(Picture2, BackgroundColor);
 
-    showStartPicture(startBitmapSize);
+    // The splash read the same file, for a larger size: a large picture is not decoded twice.
+    showStartPicture(startBitmapSize, CalcSplash1 ? CalcSplash1->Image1->picture() : QImage());
 
     ClockShowing = 0;
 

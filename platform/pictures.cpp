@@ -325,9 +325,13 @@ QImage decodePicture(const QByteArray& bytes, const QString& path, QString* erro
 
 QImage loadPictureStretched(const QString& path, QSize size, QString* error)
 {
-    const QImage img = loadPicture(path, error, size);
-    if (img.isNull() || size.isEmpty()) return {};
-    const QImage out = img.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB888);
+    return stretchPicture(loadPicture(path, error, size), size, path, error);
+}
+
+QImage stretchPicture(const QImage& picture, QSize size, const QString& path, QString* error)
+{
+    if (picture.isNull() || size.isEmpty()) return {};
+    const QImage out = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB888);
     if (out.isNull()) report(error, "Cannot read " + path + ": out of memory");
     return out;
 }

@@ -22,6 +22,8 @@ QImage loadPicture(const QString& path, QString* error = nullptr, QSize cover = 
 QImage decodePicture(const QByteArray& bytes, const QString& path, QString* error = nullptr, QSize cover = QSize());
 // The picture stretched (aspect ratio not kept) into a 24-bit image of the given size.
 QImage loadPictureStretched(const QString& path, QSize size, QString* error = nullptr);
+// The same from a picture already read; `path` names it in errors.
+QImage stretchPicture(const QImage& picture, QSize size, const QString& path, QString* error = nullptr);
 bool saveJpeg(const QImage& image, const QString& path, int quality = 90, QString* error = nullptr);
 bool saveBmp24(const QImage& image, const QString& path, QString* error = nullptr);
 // File names whose folder names differ only in case ("BmpFiles", "BMPFiles") resolve to the one on disk.

@@ -103,6 +103,21 @@ bool startPictureShown(const QByteArray& splash)
     return shown;
 }
 
+// The time of a start-up with this start picture (none: an empty one), the fastest of three.
+double startUpShowing(const QByteArray& picture)
+{
+    double best = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        Harness h;
+        h.writeFile("Splash1.jpg", picture);
+        QElapsedTimer clock;
+        clock.start();
+        h.start();
+        best = std::min(best, clock.nsecsElapsed() / 1e9);
+    }
+    return best;
+}
+
 // The time the splash takes to show this picture, as start-up shows it.
 double splashShowing(const QByteArray& picture)
 {
@@ -239,6 +254,10 @@ private slots:
         QVERIFY(startPictureShown(progressive));
         qInfo("splash %.3f s (plain %.3f s), viewer %.3f s (plain %.3f s)", splash, plainSplashLarge, viewer,
               plainViewerLarge);
+        // Start-up reads the picture once, for the splash, and makes the start picture from it.
+        const double bare = startUpShowing(QByteArray()), startUp = startUpShowing(progressive);
+        qInfo("start-up %.3f s, without a picture %.3f s", startUp, bare);
+        QVERIFY2(startUp - bare < 1.5 * splash, qPrintable(QString::number((startUp - bare) / splash) + " splashes"));
         QVERIFY2(splash < 3.5 * plainSplashLarge, qPrintable(QString::number(splash / plainSplashLarge) + " times the plain splash"));
         QVERIFY2(viewer < 3.5 * plainViewerLarge, qPrintable(QString::number(viewer / plainViewerLarge) + " times the plain viewer"));
     }
