@@ -3,14 +3,21 @@
 #include "platform/pictures.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
 constexpr int BlockSide = 8;
+constexpr int Coefficients = 64;
+// The decoder smooths over blocks whose first ten coefficients are not all sent in full.
+constexpr int SmoothedCoefficients = 10;
 
 struct Component {
     int id = 0, h = 1, v = 1;
     qint64 widthInBlocks = 0, heightInBlocks = 0;
+    // The low bit each coefficient has been sent down to so far, -1 before its first scan.
+    std::array<int, Coefficients> sentTo;
+    Component() { sentTo.fill(-1); }
 };
 
 qint64 roundUpDivide(qint64 a, qint64 b) { return (a + b - 1) / b; }
@@ -23,10 +30,15 @@ public:
     {
         if (n_ < 2 || d_[0] != 0xFF || d_[1] != 0xD8) return std::move(out_);
         qsizetype at = 2;
+        bool whole = false;  // followed to the end of the picture
         for (;;) {
             qsizetype start = 0;
             const int marker = nextMarker(&at, &start);
-            if (marker < 0 || marker == 0xD9) break;                          // the end, or cut short
+            if (marker < 0) break;  // cut short
+            if (marker == 0xD9) {
+                whole = true;
+                break;
+            }
             if ((marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) continue;  // stand alone
             if (marker == 0xD8 || at + 2 > n_) break;                          // left to the decoder
             const qsizetype length = (qsizetype(d_[at]) << 8) | d_[at + 1];
@@ -36,11 +48,19 @@ public:
             at += length;
             if (isFrame(marker)) {
                 if (out_.framed || !readFrame(marker, segment, body)) break;
+            } else if (marker == 0xC4) {
+                readTables(segment, body);
             } else if (marker == 0xDA) {
                 if (!out_.framed || !readScan(segment, body, start, &at)) break;
-                if (!out_.refusal.isEmpty()) break;
+                if (!out_.refusal.isEmpty() || lastScanRead_) break;
             }
         }
+        // Leaving scans out is for a file read through whose progression holds no surprise.
+        const bool refined = std::all_of(components_.cbegin(), components_.cend(), [](const Component& comp) {
+            return std::all_of(comp.sentTo.cbegin(), comp.sentTo.cbegin() + SmoothedCoefficients,
+                               [](int bit) { return bit == 0; });
+        });
+        if (!whole || !regular_ || !refined || !out_.refusal.isEmpty()) out_.unusedAtAnEighth.clear();
         return std::move(out_);
     }
 
@@ -80,6 +100,9 @@ private:
         out_.width = (quint32(s[3]) << 8) | s[4];
         if (out_.width == 0 || out_.height == 0) return false;  // a height given later: not followed
         out_.progressive = marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
+        // Frames the decoder reads; it has its own word for the others.
+        decoded_ = marker == 0xC0 || marker == 0xC1 || marker == 0xC2 || marker == 0xC9 || marker == 0xCA;
+        huffman_ = marker < 0xC8;
         for (int c = 0; c < count; ++c) {
             Component comp;
             comp.id = s[6 + 3 * c];
@@ -122,16 +145,59 @@ private:
             blocks *= roundUpDivide(out_.width, qint64(maxH_) * BlockSide) *
                       roundUpDivide(out_.height, qint64(maxV_) * BlockSide);
         }
-        const int firstCoefficient = s[1 + 2 * count];
+        const int first = s[1 + 2 * count], last = s[2 + 2 * count], high = s[3 + 2 * count] >> 4,
+                  low = s[3 + 2 * count] & 15;
         ++out_.scans;
         out_.blocks += blocks;
-        if (out_.scans > MaxJpegScans) out_.refusal = QString("more than %1 scans").arg(MaxJpegScans);
-        else if (out_.blocks > allowed_) out_.refusal = "too many scans for a picture of its size";
+        if (decoded_ && out_.scans > MaxJpegScans) out_.refusal = QString("more than %1 scans").arg(MaxJpegScans);
+        else if (decoded_ && out_.blocks > allowed_) out_.refusal = "too many scans for a picture of its size";
         const qsizetype end = codedDataEnd(*at);
-        if (out_.progressive && firstCoefficient > 0 && count == 1 && onePixelABlockAtAnEighth(*only))
-            out_.unusedAtAnEighth.push_back({start, end});
+        if (out_.progressive) {
+            if (!followProgression(s, count, first, last, high, low)) regular_ = false;
+            // A scan of AC coefficients holds one component; left out, its table must still be
+            // one the file defines, as the decoder would have asked.
+            const int acTable = s[2] & 15;
+            if (first > 0 && count == 1 && onePixelABlockAtAnEighth(*only)) {
+                if (!huffman_ || !tables_[1][acTable & 3] || acTable > 3) regular_ = false;
+                out_.unusedAtAnEighth.push_back({start, end});
+            }
+        } else if (count == int(components_.size())) {
+            lastScanRead_ = true;  // one scan holds the whole picture: the decoder reads no other
+        }
         *at = end;
         return true;
+    }
+
+    // Follows the coefficients a progressive scan sends, as the decoder checks them: false where
+    // it would stop or warn (an odd band, a refinement out of turn, AC before DC).
+    bool followProgression(const unsigned char* s, int count, int first, int last, int high, int low)
+    {
+        bool fine = first == 0 ? last == 0 : (last >= first && last < Coefficients && count == 1);
+        if ((high != 0 && low != high - 1) || high > 13 || low > 13) fine = false;
+        if (!fine) return false;
+        for (int c = 0; c < count; ++c) {
+            Component& comp = *std::find_if(components_.begin(), components_.end(),
+                                            [id = s[1 + 2 * c]](const Component& k) { return k.id == id; });
+            if (first > 0 && comp.sentTo[0] < 0) fine = false;
+            for (int k = first; k <= last; ++k) {
+                if (high != std::max(comp.sentTo[k], 0)) fine = false;
+                comp.sentTo[k] = low;
+            }
+        }
+        return fine;
+    }
+
+    // Which Huffman tables a table segment defines.
+    void readTables(const unsigned char* s, qsizetype length)
+    {
+        for (qsizetype i = 0; i + 17 <= length;) {
+            const int kind = s[i] >> 4, id = s[i] & 15;
+            qsizetype symbols = 0;
+            for (int b = 1; b <= 16; ++b) symbols += s[i + b];
+            if (i + 17 + symbols > length) return;
+            if (kind <= 1 && id <= 3) tables_[kind][id] = true;
+            i += 17 + symbols;
+        }
     }
 
     // The decoder scales a subsampled component up by a larger inverse transform where the
@@ -161,6 +227,10 @@ private:
     QList<Component> components_;
     int maxH_ = 1, maxV_ = 1;
     qint64 allowed_ = 0;
+    bool decoded_ = false, huffman_ = false;
+    bool regular_ = true;        // no scan the decoder would stop or warn at
+    bool lastScanRead_ = false;
+    bool tables_[2][4] = {};     // DC and AC Huffman tables defined so far
 };
 }  // namespace
 

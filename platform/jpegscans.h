@@ -13,10 +13,12 @@ struct JpegScans {
     qint64 pictureBlocks = 0;   // the blocks of all its components
     int scans = 0;              // the scans met, up to where the walk stopped
     qint64 blocks = 0;          // the blocks those scans visit
-    QString refusal;            // why the decoder would be stopped, when it would
+    QString refusal;            // why the decoder would be stopped, when it would (a frame it reads)
     // The byte ranges [first, second), header and data, of the scans of AC coefficients that a
     // picture decoded at an eighth of its size does not use: those of each component it draws
-    // one pixel a block (the others it scales up with some of their AC coefficients).
+    // one pixel a block (the others it scales up with some of their AC coefficients). Empty
+    // unless the walk followed the whole file, a progression the decoder takes as it comes, in
+    // which every coefficient the decoder would smooth over is sent in full.
     QList<std::pair<qsizetype, qsizetype>> unusedAtAnEighth;
 };
 

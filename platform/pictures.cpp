@@ -205,7 +205,8 @@ bool decodeJpeg(const unsigned char* data, unsigned long size, QSize cover, unsi
     // The scans are counted from the markers before any is decoded: a picture refused for them
     // costs a read of its bytes, not the passes the decoder would make until it met the limit.
     const JpegScans scans = walkJpegScans(data, size);
-    if (!scans.refusal.isEmpty()) {
+    // A picture too large is told so by the decoder's reading of its header, whatever its scans.
+    if (!scans.refusal.isEmpty() && pictureSizeAllowed(scans.width, scans.height)) {
         std::snprintf(message, JMSG_LENGTH_MAX, "%s", scans.refusal.toLocal8Bit().constData());
         return false;
     }

@@ -74,6 +74,14 @@ QByteArray manyScans(int side, int scans, bool strayByte, int restartRows = 0)
     return out;
 }
 
+// Where the scan header of scan n (from 0) starts.
+qsizetype nthScan(const QByteArray& f, int n)
+{
+    qsizetype at = f.indexOf("\xFF\xDA");
+    for (int i = 0; i < n; ++i) at = f.indexOf("\xFF\xDA", at + 2);
+    return at;
+}
+
 double secondsOf(const std::function<void()>& work)
 {
     // The fastest of five: what the work costs, less what else the machine did meanwhile.
@@ -237,6 +245,66 @@ private slots:
         QVERIFY(img.width() >= std::min(side, 320));
         QCOMPARE(img.width(), (side + scale - 1) / scale);
         QVERIFY(img == decodeJpegEveryScan(bytes, scale));
+    }
+
+    // Files whose scans may not simply be left out at an eighth: read through, they show as
+    // every scan decoded gives them.
+    void unusualFilesAtAnEighth_data()
+    {
+        QTest::addColumn<QByteArray>("picture");
+        const QImage photo = photoLike(512);
+        // The colour's AC coefficients sent roughly and never refined: the decoder smooths them.
+        QTest::newRow("colour never refined")
+            << encode(photo, {{3, {0, 1, 2, 0}, 0, 0, 0, 0}, {1, {0, 0, 0, 0}, 1, 63, 0, 0},
+                              {1, {1, 0, 0, 0}, 1, 63, 0, 1}, {1, {2, 0, 0, 0}, 1, 63, 0, 1}});
+        // A comment whose length is no length: the decoder reads on after it, into the scans
+        // that refine what came before.
+        QByteArray comment = encode(photo, {}, true);
+        comment.insert(nthScan(comment, 6), QByteArray("\xFF\xFE\x00\x00", 4));
+        QTest::newRow("a comment of no length between the scans") << comment;
+    }
+    void unusualFilesAtAnEighth()
+    {
+        QFETCH(QByteArray, picture);
+        QString error;
+        const QImage img = decodePicture(picture, "unusual.jpg", &error, QSize(40, 30));
+        QVERIFY2(!img.isNull(), qPrintable(error));
+        QCOMPARE(img.width(), 64);
+        QVERIFY(img == decodeJpegEveryScan(picture, 8));
+    }
+
+    // A scan the decoder would stop at is refused at every size, left out at an eighth or not.
+    void damagedScansAreRefusedAtEveryScale_data()
+    {
+        QTest::addColumn<QByteArray>("picture");
+        const QByteArray usual = encode(photoLike(512), {}, true);
+        const qsizetype brightness = nthScan(usual, 1);  // the first AC scan, of the brightness
+        QByteArray table = usual, band = usual;
+        table[brightness + 6] = char((uchar(table[brightness + 6]) & 0xF0) | 3);
+        band[brightness + 8] = char(70);
+        QTest::newRow("a table the file does not define") << table;
+        QTest::newRow("coefficients beyond the last") << band;
+    }
+    void damagedScansAreRefusedAtEveryScale()
+    {
+        QFETCH(QByteArray, picture);
+        for (const QSize cover : {QSize(40, 30), QSize()}) {
+            QString error;
+            QVERIFY(decodePicture(picture, "damaged.jpg", &error, cover).isNull());
+            QVERIFY2(error.startsWith("JPEG error in damaged.jpg: "), qPrintable(error));
+        }
+    }
+
+    // A header claiming more than a picture may hold is told as such, however many its scans.
+    void tooLargeIsToldBeforeScans()
+    {
+        QByteArray picture = manyScans(64, 2090, false);
+        const qsizetype frame = picture.indexOf("\xFF\xC2");
+        QVERIFY(frame > 0);
+        for (int at : {5, 7}) picture[frame + at] = char(0x4E), picture[frame + at + 1] = char(0x20);  // 20000
+        QString error;
+        QVERIFY(decodePicture(picture, "large.jpg", &error).isNull());
+        QCOMPARE(error, QString("JPEG error in large.jpg: picture of 20000 by 20000 pixels is too large"));
     }
 
     // A usual progressive picture eight times the size it is shown at costs there a small
