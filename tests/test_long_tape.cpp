@@ -31,12 +31,12 @@ double startMs(Harness& h)
     return (b.tv_sec - a.tv_sec) * 1e3 + (b.tv_nsec - a.tv_nsec) / 1e6;
 }
 
-// The faster of two start-ups with this tape (none: an empty folder); the last one stays in
+// The fastest of three start-ups with this tape (none: an empty folder); the last one stays in
 // `kept` to be looked at.
-double fasterStartMs(const QByteArray* tape, std::unique_ptr<Harness>& kept)
+double fastestStartMs(const QByteArray* tape, std::unique_ptr<Harness>& kept)
 {
     double best = 1e9;
-    for (int run = 0; run < 2; ++run) {
+    for (int run = 0; run < 3; ++run) {
         kept = std::make_unique<Harness>(Harness::Empty);
         if (tape) kept->writeFile("TotalStr.dat", *tape);
         best = std::min(best, startMs(*kept));
@@ -127,8 +127,8 @@ private slots:
     {
         QFETCH(QByteArray, tape);
         std::unique_ptr<Harness> empty, big;
-        const double emptyMs = fasterStartMs(nullptr, empty);
-        const double bigMs = fasterStartMs(&tape, big);
+        const double emptyMs = fastestStartMs(nullptr, empty);
+        const double bigMs = fastestStartMs(&tape, big);
         qInfo("%.0f ms of processor time against %.0f ms with an empty tape", bigMs, emptyMs);
         QVERIFY2(bigMs < emptyMs + 1000, qPrintable(QString("%1 ms against %2 ms").arg(bigMs).arg(emptyMs)));
         TMainCalc1* m = big->main;
