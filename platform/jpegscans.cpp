@@ -70,21 +70,32 @@ private:
         return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
     }
 
+    // The next run of 0xFF bytes from i: where it starts, and where the byte after it stands
+    // (n_ when the file ends first).
+    struct FillRun {
+        qsizetype first, code;
+    };
+    FillRun nextFillRun(qsizetype i) const
+    {
+        const void* ff = i < n_ ? std::memchr(d_ + i, 0xFF, size_t(n_ - i)) : nullptr;
+        if (!ff) return {n_, n_};
+        const qsizetype first = static_cast<const unsigned char*>(ff) - d_;
+        qsizetype code = first;
+        while (code < n_ && d_[code] == 0xFF) ++code;
+        return {first, code};
+    }
+
     // As the decoder looks for a marker between segments: any bytes up to an 0xFF are stray,
     // fill bytes 0xFF are skipped, and 0xFF 0x00 is stray too. -1 when the file ends first.
     int nextMarker(qsizetype* at, qsizetype* start) const
     {
-        qsizetype i = *at;
-        for (;;) {
-            const void* ff = i < n_ ? std::memchr(d_ + i, 0xFF, size_t(n_ - i)) : nullptr;
-            if (!ff) return -1;
-            i = static_cast<const unsigned char*>(ff) - d_;
-            *start = i;
-            while (i < n_ && d_[i] == 0xFF) ++i;
-            if (i >= n_) return -1;
-            *start = i - 1;
-            const int marker = d_[i++];
+        for (qsizetype i = *at;;) {
+            const FillRun run = nextFillRun(i);
+            if (run.code >= n_) return -1;
+            const int marker = d_[run.code];
+            i = run.code + 1;
             if (marker != 0) {
+                *start = run.code - 1;
                 *at = i;
                 return marker;
             }
@@ -131,16 +142,17 @@ private:
         const int count = s[0];
         if (count < 1 || length < 1 + 2 * count + 3) return false;
         qint64 blocks = 0;
-        const Component* only = nullptr;
+        QList<Component*> inScan;
         for (int c = 0; c < count; ++c) {
-            const auto it = std::find_if(components_.cbegin(), components_.cend(),
+            const auto it = std::find_if(components_.begin(), components_.end(),
                                          [id = s[1 + 2 * c]](const Component& comp) { return comp.id == id; });
-            if (it == components_.cend()) return false;
-            only = &*it;
+            if (it == components_.end()) return false;
+            inScan.push_back(&*it);
             blocks += qint64(it->h) * it->v;
         }
+        const Component& only = *inScan.front();
         if (count == 1) {
-            blocks = only->widthInBlocks * only->heightInBlocks;
+            blocks = only.widthInBlocks * only.heightInBlocks;
         } else {
             blocks *= roundUpDivide(out_.width, qint64(maxH_) * BlockSide) *
                       roundUpDivide(out_.height, qint64(maxV_) * BlockSide);
@@ -153,12 +165,12 @@ private:
         else if (decoded_ && out_.blocks > allowed_) out_.refusal = "too many scans for a picture of its size";
         const qsizetype end = codedDataEnd(*at);
         if (out_.progressive) {
-            if (!followProgression(s, count, first, last, high, low)) regular_ = false;
+            if (!followProgression(inScan, first, last, high, low)) regular_ = false;
             // A scan of AC coefficients holds one component; left out, its table must still be
             // one the file defines, as the decoder would have asked.
-            const int acTable = s[2] & 15;
-            if (first > 0 && count == 1 && onePixelABlockAtAnEighth(*only)) {
-                if (!huffman_ || !tables_[1][acTable & 3] || acTable > 3) regular_ = false;
+            if (first > 0 && count == 1 && onePixelABlockAtAnEighth(only)) {
+                const int acTable = s[2] & 15;
+                if (!huffman_ || acTable > 3 || !tables_[1][acTable]) regular_ = false;
                 out_.unusedAtAnEighth.push_back({start, end});
             }
         } else if (count == int(components_.size())) {
@@ -170,14 +182,13 @@ private:
 
     // Follows the coefficients a progressive scan sends, as the decoder checks them: false where
     // it would stop or warn (an odd band, a refinement out of turn, AC before DC).
-    bool followProgression(const unsigned char* s, int count, int first, int last, int high, int low)
+    bool followProgression(const QList<Component*>& inScan, int first, int last, int high, int low)
     {
-        bool fine = first == 0 ? last == 0 : (last >= first && last < Coefficients && count == 1);
+        bool fine = first == 0 ? last == 0 : (last >= first && last < Coefficients && inScan.size() == 1);
         if ((high != 0 && low != high - 1) || high > 13 || low > 13) fine = false;
         if (!fine) return false;
-        for (int c = 0; c < count; ++c) {
-            Component& comp = *std::find_if(components_.begin(), components_.end(),
-                                            [id = s[1 + 2 * c]](const Component& k) { return k.id == id; });
+        for (Component* scanned : inScan) {
+            Component& comp = *scanned;
             if (first > 0 && comp.sentTo[0] < 0) fine = false;
             for (int k = first; k <= last; ++k) {
                 if (high != std::max(comp.sentTo[k], 0)) fine = false;
@@ -207,17 +218,15 @@ private:
         return !(maxH_ % (2 * comp.h) == 0 && maxV_ % (2 * comp.v) == 0);
     }
 
+    // Coded data runs to the first marker that is neither a stuffed 0xFF nor a restart.
     qsizetype codedDataEnd(qsizetype i) const
     {
         for (;;) {
-            const void* ff = i < n_ ? std::memchr(d_ + i, 0xFF, size_t(n_ - i)) : nullptr;
-            if (!ff) return n_;
-            const qsizetype mark = static_cast<const unsigned char*>(ff) - d_;
-            i = mark;
-            while (i < n_ && d_[i] == 0xFF) ++i;
-            if (i >= n_) return n_;
-            if (d_[i] != 0x00 && !(d_[i] >= 0xD0 && d_[i] <= 0xD7)) return mark;
-            ++i;
+            const FillRun run = nextFillRun(i);
+            if (run.code >= n_) return n_;
+            const int code = d_[run.code];
+            if (code != 0x00 && !(code >= 0xD0 && code <= 0xD7)) return run.first;
+            i = run.code + 1;
         }
     }
 
