@@ -14,6 +14,26 @@ constexpr TColor kCrossHairGrey = 8421504;  // 0x808080
 
 bool shownIn(const QWidget* w, const QWidget* window) { return w && w->isVisibleTo(window); }
 
+// While one of these is open the canvas's moves do nothing and a press there takes no dot.
+bool panelHoldsCanvas(const TMainCalc1& m)
+{
+    return shownIn(m.FormulaPanel, &m) || shownIn(m.TextFrame, &m) || shownIn(m.ViewerPanel, &m);
+}
+
+// The canvas cursor for the pointer at (x, y): the sizing or drag cursor over a handle dot
+// that a press there would take, the cross elsewhere.
+void setCanvasCursorAt(TMainCalc1& m, int x, int y)
+{
+    m.CanvasCursor = Qt::CrossCursor;
+    if (!panelHoldsCanvas(m)) {
+        // The pixel reads -1 off the picture, which is no dot colour.
+        const TColor under = m.Picture11->canvas().pixel(x, y);
+        if (selection::sizingDot(under)) m.CanvasCursor = Qt::SizeAllCursor;
+        if (selection::movingDot(under)) m.CanvasCursor = Qt::DragMoveCursor;
+    }
+    m.Picture11->setCursor(m.CanvasCursor);
+}
+
 // The point at `degrees` on the circle of radius r around (cx, cy); y grows downwards.
 QPoint onCircle(double r, double degrees, int cx, int cy)
 {
@@ -111,6 +131,9 @@ void TMainCalc1::Picture11MouseDown(QObject*, Qt::MouseButton button, Qt::Keyboa
     BandStartX = BandEndX = PressX = x;
     BandStartY = BandEndY = PressY = y;
 
+    // The press reads the dot under it: the cursor the last move left may tell of a picture
+    // redrawn since, or of a place the pointer has left while the text frame held the moves.
+    setCanvasCursorAt(*this, x, y);
     if (CanvasCursor == Qt::DragMoveCursor || CanvasCursor == Qt::SizeAllCursor) {
         CurrentTool = 1;
         if (!SolvModeOn()) SelectTool(0);
@@ -133,7 +156,7 @@ void TMainCalc1::Picture11MouseDown(QObject*, Qt::MouseButton button, Qt::Keyboa
             GlyphRestorePending = 1;
         }
     }
-    if (!shownIn(FormulaPanel, this) && !shownIn(TextFrame, this) && !shownIn(ViewerPanel, this)) prepareRedrawLayers(*this);
+    if (!panelHoldsCanvas(*this)) prepareRedrawLayers(*this);
 }
 
 void TMainCalc1::Picture11MouseMove(QObject* sender, Qt::KeyboardModifiers, int x, int y)
@@ -141,7 +164,10 @@ void TMainCalc1::Picture11MouseMove(QObject* sender, Qt::KeyboardModifiers, int 
     HoverLock = 0;
     IdleCountdown = IdleReload;
     InfoLbl->setText("");
-    if (shownIn(FormulaPanel, this) || shownIn(TextFrame, this) || shownIn(ViewerPanel, this)) return;
+    if (panelHoldsCanvas(*this)) {
+        setCanvasCursorAt(*this, x, y);
+        return;
+    }
 
     Shape.CurrentShapeKind.clear();
     StartPictureWanted = 255;
@@ -160,12 +186,7 @@ void TMainCalc1::Picture11MouseMove(QObject* sender, Qt::KeyboardModifiers, int 
         }
     }
 
-    // The pixel reads -1 off the picture, which is no dot colour.
-    const TColor under = Picture11->canvas().pixel(x, y);
-    CanvasCursor = Qt::CrossCursor;
-    if (selection::sizingDot(under)) CanvasCursor = Qt::SizeAllCursor;
-    if (selection::movingDot(under)) CanvasCursor = Qt::DragMoveCursor;
-    Picture11->setCursor(CanvasCursor);
+    setCanvasCursorAt(*this, x, y);
 
     if (shownIn(EditFrame, this)) return;
     if (MouseButtonState != 1) return;

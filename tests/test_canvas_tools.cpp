@@ -417,6 +417,44 @@ private slots:
         QCOMPARE(m->PointerToolUsed, 1);
     }
 
+    // A line taken by its middle dot leaves the pointer's handle cursor behind. The tools
+    // chosen after it, each from the state the one before left, take no dot that is not under
+    // the press; while the text frame is open a press only moves the text mark, and nothing
+    // is added to the drawing.
+    void toolsChosenAfterASelection_data()
+    {
+        QTest::addColumn<QStringList>("tools");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<bool>("frameOpen");
+        QTest::newRow("text") << QStringList{"BitBtn5"} << QPoint(40, 250) << true;
+        QTest::newRow("text, on the dot") << QStringList{"BitBtn5"} << QPoint(150, 125) << true;
+        QTest::newRow("text, ellipse") << QStringList{"BitBtn5", "BitBtn19"} << QPoint(40, 250) << true;
+        QTest::newRow("text, fill, colour") << QStringList{"BitBtn5", "BitBtn20", "BitBtn1"} << QPoint(40, 250) << true;
+        QTest::newRow("text, close, line") << QStringList{"BitBtn5", "TextCancelButt", "BitBtn12"} << QPoint(40, 250)
+                                           << false;
+    }
+    void toolsChosenAfterASelection()
+    {
+        QFETCH(QStringList, tools);
+        QFETCH(QPoint, at);
+        QFETCH(bool, frameOpen);
+        choose("BitBtn12");
+        drag({100, 100}, {200, 150});
+        choose("BitBtn4");
+        click({150, 125});
+        QCOMPARE(m->SelectedShape, 1);
+        const QByteArray line = m->DrawingList;
+        for (const QString& t : tools) {
+            if (t == "TextCancelButt") QTest::mouseClick(m->TextCancelButt, Qt::LeftButton);
+            else choose(t.toLatin1().constData());
+        }
+        click(at);
+        QCOMPARE(m->DrawingList, line);
+        QCOMPARE(m->ShapeCount, 1);
+        QCOMPARE(!m->TextFrame->isHidden(), frameOpen);
+        if (frameOpen) QCOMPARE(m->TextLabel->pos(), at);
+    }
+
     // "CLS" on the figure screen ends the entry.
     void clsEndsTextEntry()
     {
