@@ -152,16 +152,25 @@ private slots:
         QTest::newRow("triangle vertex")
             << QByteArray("[TRIANGLE][160][160][30][30][160][130][186][175][134][175][0][0]") << QPoint(160, 130)
             << QPoint(100, 100) << QByteArray("[TRIANGLE][140][150][30][30][100][100][186][175][134][175][0][0]");
-        // Fields at the ends of the int range move without overflow; what a move carries past
-        // an end stays at the end.
+        // Fields at the ends of the int range move without overflow, and a move keeps the form:
+        // along each axis the whole shape stops where its first field reaches an end.
         QTest::newRow("circle box across the whole range by its midpoint")
             << QByteArray("[CIRCLE][-2147483548][-2147483548][2147483647][2147483647][2147483597][0][0][0][0][0][0][0]")
             << QPoint(49, 49) << QPoint(60, 60)
-            << QByteArray("[CIRCLE][-2147483537][-2147483537][2147483647][2147483647][2147483597][0][0][0][0][0][0][0]");
+            << QByteArray("[CIRCLE][-2147483547][-2147483547][2147483647][2147483647][2147483597][0][0][0][0][0][0][0]");
+        const QByteArray farLine = "[LINE][2147483647][2147483647][-2147483567][-2147483567][0][0][0][0][0][0][0][0]";
+        QTest::newRow("line at the end stays whole") << farLine << QPoint(40, 40) << QPoint(47, 49) << farLine;
+        QTest::newRow("line at the end moves along the other axis")
+            << farLine << QPoint(40, 40) << QPoint(47, 31)
+            << QByteArray("[LINE][2147483647][2147483638][-2147483567][-2147483576][0][0][0][0][0][0][0][0]");
         QTest::newRow("triangle with far vertices by its centroid")
             << QByteArray("[TRIANGLE][160][160][30][30][-2147483648][-2147483648][2147483647][2147483647][0][0][0][0]")
             << QPoint(160, 160) << QPoint(170, 150)
-            << QByteArray("[TRIANGLE][170][150][30][30][-2147483638][-2147483648][2147483647][2147483632][10][-10][0][0]");
+            << QByteArray("[TRIANGLE][160][160][30][30][-2147483648][-2147483648][2147483647][2147483647][0][0][0][0]");
+        QTest::newRow("triangle stops where a vertex reaches the end")
+            << QByteArray("[TRIANGLE][160][160][30][30][2147483640][130][186][175][134][175][0][0]")
+            << QPoint(160, 160) << QPoint(170, 150)
+            << QByteArray("[TRIANGLE][167][150][30][30][2147483647][120][193][165][141][165][0][0]");
     }
     void dragOnTheCanvas()
     {

@@ -9,9 +9,16 @@ namespace drag {
 using namespace shapekind;
 
 namespace {
-// A moved field, worked out wide: a record read from a file may hold any int, and what a move
-// carries past the ends of the range stays at the end.
-int field(long long v) { return int(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
+// Fields moved together along one axis, worked out wide (a record read from a file may hold
+// any int): the shift that brings the one furthest past an end of the range back to it, so the
+// whole shape stops there and keeps its form. The other axis moves on by its own.
+long long backInRange(std::initializer_list<long long> moved)
+{
+    const auto [lo, hi] = std::minmax(moved);
+    if (hi > INT_MAX) return INT_MAX - hi;
+    if (lo < INT_MIN) return INT_MIN - lo;
+    return 0;
+}
 }  // namespace
 
 int rotated(int q1, int lastMouseX, int x)
@@ -27,10 +34,11 @@ void moveSlots(ShapeSlots& s, const DragContext& c, int x, int y, int& textAncho
     const QString& k = s.SelectedShapeKind;
     if (k == Triangle) {
         if (c.handleCode == selection::WholeShape) {
-            const long long dx = (long long)x - s.ShapeX1, dy = (long long)y - s.ShapeY1;
-            s.ShapeX1 = x, s.ShapeY1 = y;
-            for (int* v : {&s.ShapeP3, &s.ShapeP5, &s.ShapeQ1}) *v = field(*v + dx);
-            for (int* v : {&s.ShapeP4, &s.ShapeP6, &s.ShapeQ2}) *v = field(*v + dy);
+            long long dx = (long long)x - s.ShapeX1, dy = (long long)y - s.ShapeY1;
+            dx += backInRange({s.ShapeP3 + dx, s.ShapeP5 + dx, s.ShapeQ1 + dx});
+            dy += backInRange({s.ShapeP4 + dy, s.ShapeP6 + dy, s.ShapeQ2 + dy});
+            for (int* v : {&s.ShapeX1, &s.ShapeP3, &s.ShapeP5, &s.ShapeQ1}) *v = int(*v + dx);
+            for (int* v : {&s.ShapeY1, &s.ShapeP4, &s.ShapeP6, &s.ShapeQ2}) *v = int(*v + dy);
             return;
         }
         if (c.handleCode == selection::TriangleC) s.ShapeP3 = x, s.ShapeP4 = y;
@@ -52,8 +60,9 @@ void moveSlots(ShapeSlots& s, const DragContext& c, int x, int y, int& textAncho
     if (k == Line || k == Square || k == Ellipse || k == Circle) {
         if (c.handleCode == selection::WholeShape) {
             const long long w = c.dragBoxWidth / 2, h = c.dragBoxHeight / 2;
-            s.ShapeX1 = field(x - w), s.ShapeY1 = field(y - h);
-            s.ShapeP1 = field(x + w), s.ShapeP2 = field(y + h);
+            const long long sx = backInRange({x - w, x + w}), sy = backInRange({y - h, y + h});
+            s.ShapeX1 = int(x - w + sx), s.ShapeY1 = int(y - h + sy);
+            s.ShapeP1 = int(x + w + sx), s.ShapeP2 = int(y + h + sy);
         } else if (c.handleCode == selection::EndHandle) {
             if (c.endPointFlag == 0) s.ShapeX1 = x, s.ShapeY1 = y;
             else s.ShapeP1 = x, s.ShapeP2 = y;
