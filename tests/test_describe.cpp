@@ -245,6 +245,51 @@ private slots:
         QCOMPARE(m->InfoLbl->text(), QString());
     }
 
+    // A polygon record from a file with a radius below zero is described by its size; one
+    // with fewer than three sides gets the first line only.
+    void aPolygonFromAFileIsDescribedByItsSize_data()
+    {
+        QTest::addColumn<QByteArray>("fields");
+        QTest::addColumn<QString>("memo");
+        const QString r2 = "    r = Radius = 2.000" + NL;
+        QTest::newRow("hexagon, radius -2")
+            << QByteArray("[HEXAGON][160][160][-20][-20][0][0][0][0][15][0][30][6]")
+            << firstLine("Hexagon") + "Shape type  =  ( Hexagon )" + NL + r2 + "    Perimeter  =  6 * r = 12.000" + NL +
+                   "    Height  =  r * Sqrt 3 / 2 = 1.732" + NL + "    Area  =  3 r " + Sq + " Sqrt 3 / 2  =  10.392" + NL +
+                   "    L  =  r  =  2.000" + NL;
+        QTest::newRow("octagon, radius -2")
+            << QByteArray("[HEXAGON][160][160][-20][8][0][0][0][0][15][0][30][8]")
+            << firstLine("Hexagon") + "Shape type  =  ( Octagon )" + NL + r2 + "    Perimeter  =  12.245" + NL +
+                   "    Height  =  1.847" + NL + "    Area  =  11.313" + NL + "    L  =  1.530" + NL;
+        QTest::newRow("no sides") << QByteArray("[HEXAGON][160][160][20][20][0][0][0][0][15][0][30][0]")
+                                  << firstLine("Hexagon");
+        QTest::newRow("sides -5") << QByteArray("[HEXAGON][160][160][-20][-20][0][0][0][0][15][0][30][-5]")
+                                  << firstLine("Hexagon");
+    }
+    void aPolygonFromAFileIsDescribedByItsSize()
+    {
+        QFETCH(QByteArray, fields);
+        QFETCH(QString, memo);
+        Harness h;
+        TMainCalc1* m = h.start();
+        m->show();
+        m->SelectTool(0);
+        // Record 4, behind three lines far from it, as the first line of the table reads.
+        QList<QByteArray> records;
+        for (int n = 1; n <= 3; ++n)
+            records << testdraw::record(n, "[LINE][1][" + QByteArray::number(300 + 5 * n) + "][20][300][0][0][0][0][0][0][0][0][255][0][W]");
+        records << testdraw::record(4, fields + "[255][0][W]");
+        const QByteArray list = testdraw::drawingOf(records);
+        QVERIFY(putFileBytes(h.folder() + "polygon.kzr", list + "\r\nIMAGES{4}\r\n"));
+        m->LoadDrawingFile(h.folder() + "polygon.kzr");
+        QCOMPARE(m->DrawingList, list);
+        QTest::mouseMove(m->Picture11, {5, 5});
+        QTest::mouseMove(m->Picture11, {160, 160});
+        QTest::mouseClick(m->Picture11, Qt::LeftButton, {}, QPoint(160, 160));
+        QCOMPARE(m->SelectedShape, 4);
+        QCOMPARE(m->TotalStrg2->toPlainText(), QString(memo).replace(NL, "\n"));
+    }
+
     // Selecting a TEXT record of 300,000 characters without a space costs the window no more
     // than the same length in words: the memo shows the text's start, the record keeps it whole.
     void aLongTextIsDescribedAsFastAsWords()

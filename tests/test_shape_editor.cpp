@@ -626,6 +626,45 @@ private slots:
         QCOMPARE(m->DrawingList, drawing("[HYPER][160][160][200][100][0][0][0][1][0][0][0][0]"));
     }
 
+    // A polygon's radius is a length and its sides a count of three or more: the panel
+    // refuses anything less with its out-of-range message and keeps the drawing as it was.
+    void polygonSizesBelowAPolygon_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");  // empty: taken
+        QTest::newRow("radius below 0") << "EditX2" << "-2" << "'-2' is out of range";
+        QTest::newRow("radius 0") << "EditX2" << "0" << "'0' is out of range";
+        QTest::newRow("radius under a pixel") << "EditX2" << "0.05" << "'0.05' is out of range";
+        QTest::newRow("radius of a pixel") << "EditX2" << "0.1" << "";
+        QTest::newRow("no sides") << "EditY2" << "0" << "'0' is out of range";
+        QTest::newRow("sides below 0") << "EditY2" << "-5" << "'-5' is out of range";
+        QTest::newRow("two sides") << "EditY2" << "2" << "'2' is out of range";
+        QTest::newRow("three sides") << "EditY2" << "3" << "";
+    }
+    void polygonSizesBelowAPolygon()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        Harness h;
+        const QByteArray list = drawing("[HEXAGON][160][160][40][40][0][0][0][0][15][0][30][6]");
+        TMainCalc1* m = board(h, list);
+        openOn(m, {160, 160});
+        typeAndEnter(m->EditFrame->findChild<QLineEdit*>(field), typed);
+        QVERIFY(m->EditFrame->isVisible());
+        if (message.isEmpty()) {
+            QVERIFY2(!m->InfoLbl->text().contains("out of range"), qPrintable(m->InfoLbl->text()));
+            QVERIFY(m->DrawingList != list);
+            return;
+        }
+        QCOMPARE(m->InfoLbl->text(), message);
+        QCOMPARE(m->DrawingList, list);
+        QCOMPARE(m->EquatLabel->text(), QString("Edit Hexagon - (6 sides)"));
+        QTest::mouseClick(m->EditOk, Qt::LeftButton);  // refused again: nothing stored
+        QCOMPARE(m->DrawingList, list);
+    }
+
     void fillColourAfterAnEdit()
     {
         const TColor bg = testdraw::Background;

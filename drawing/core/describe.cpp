@@ -143,7 +143,8 @@ void describePolygon(const ShapeSlots& s, QString& memo, QString& info)
     info.clear();
     for (const PolygonText& p : polygonTexts) {
         if (p.sides != s.ShapeQ4) continue;
-        const double r = s.ShapeP1 / 10.0;
+        // A record from a file may hold a radius below zero; it is described by its size.
+        const double r = std::abs(s.ShapeP1 / 10.0);
         info = p.caption;
         memo += "Shape type  =  ( " + QString(p.name) + " )" + CrLf + "    r = Radius = " + F(r) + CrLf;
         for (const PolygonRow& row : polygonRows(p.sides, r)) memo += row.label + F(row.value) + CrLf;

@@ -342,7 +342,10 @@ std::optional<QString> readBack(const QString& kind, const FieldTexts& fields, S
         s.ShapeQ2 = r.integer("EditB");
         s.ShapeQ3 = r.scaled("EditA", 10);
         s.ShapeP1 = s.ShapeP2 = r.scaled("EditX2", 10);
+        // A polygon has a radius of a pixel or more and three sides or more.
+        if (!r.error && s.ShapeP1 < 1) r.tooLarge("EditX2");
         s.ShapeQ4 = r.integer("EditY2");
+        if (!r.error && s.ShapeQ4 < 3) r.tooLarge("EditY2");
         s.ShapeQ1 = r.integer("EditG");
     } else if (kind == Parabola) {
         quadA = r.real("EditA");
