@@ -11,7 +11,8 @@ constexpr int BlockSide = 8;
 constexpr int Coefficients = 64;
 // Leaving scans out leans on when the linked libjpeg (62, turbo) smooths a progressive picture:
 // when any component's first ten coefficients are not all sent in full by the end of the file.
-// Its pixels at an eighth are those of the whole file only while it smooths neither.
+// The file without its left-out scans, read unsmoothed, matches the whole file only where the
+// whole file is not smoothed either.
 constexpr int SmoothedCoefficients = 10;
 constexpr int HuffmanTables = 4, QuantTables = 4, MaxScanComponents = 4;
 
@@ -140,9 +141,9 @@ private:
     }
 
     // A scan header and the coded data after it, which runs to the first marker that is not a
-    // restart. The blocks it visits are those the decoder passes over for it.
-    // A header the decoder refuses (a length not exactly its components', a component it does
-    // not know or names twice) stops the walk.
+    // restart. The blocks it visits are those the decoder passes over for it. A header the
+    // decoder refuses (a length not exactly its components', a component it does not know or
+    // names twice) stops the walk.
     bool readScan(const unsigned char* s, qsizetype length, qsizetype start, qsizetype* at)
     {
         if (length < 1) return false;
