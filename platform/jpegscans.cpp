@@ -9,8 +9,12 @@
 namespace {
 constexpr int BlockSide = 8;
 constexpr int Coefficients = 64;
-// The decoder smooths over blocks whose first ten coefficients are not all sent in full.
+// Leaving scans out leans on when the linked libjpeg (62, turbo) smooths a progressive picture:
+// when any component's first ten coefficients are not all sent in full by the end of the file.
+// The file without its left-out scans, read unsmoothed, matches the whole file only where the
+// whole file is not smoothed either.
 constexpr int SmoothedCoefficients = 10;
+constexpr int HuffmanTables = 4, QuantTables = 4, MaxScanComponents = 4;
 
 struct Component {
     int id = 0, h = 1, v = 1;
@@ -49,7 +53,9 @@ public:
             if (isFrame(marker)) {
                 if (out_.framed || !readFrame(marker, segment, body)) break;
             } else if (marker == 0xC4) {
-                readTables(segment, body);
+                if (!readHuffmanTables(segment, body)) break;
+            } else if (marker == 0xDB) {
+                if (!quantTablesRead(segment, body)) break;
             } else if (marker == 0xDA) {
                 if (!out_.framed || !readScan(segment, body, start, &at)) break;
                 if (!out_.refusal.isEmpty() || lastScanRead_) break;
@@ -135,18 +141,20 @@ private:
     }
 
     // A scan header and the coded data after it, which runs to the first marker that is not a
-    // restart. The blocks it visits are those the decoder passes over for it.
+    // restart. The blocks it visits are those the decoder passes over for it. A header the
+    // decoder refuses (a length not exactly its components', a component it does not know or
+    // names twice) stops the walk.
     bool readScan(const unsigned char* s, qsizetype length, qsizetype start, qsizetype* at)
     {
         if (length < 1) return false;
         const int count = s[0];
-        if (count < 1 || length < 1 + 2 * count + 3) return false;
+        if (count < 1 || count > MaxScanComponents || length != 1 + 2 * count + 3) return false;
         qint64 blocks = 0;
         QList<Component*> inScan;
         for (int c = 0; c < count; ++c) {
             const auto it = std::find_if(components_.begin(), components_.end(),
                                          [id = s[1 + 2 * c]](const Component& comp) { return comp.id == id; });
-            if (it == components_.end()) return false;
+            if (it == components_.end() || inScan.contains(&*it)) return false;
             inScan.push_back(&*it);
             blocks += qint64(it->h) * it->v;
         }
@@ -166,11 +174,13 @@ private:
         const qsizetype end = codedDataEnd(*at);
         if (out_.progressive) {
             if (!followProgression(inScan, first, last, high, low)) regular_ = false;
-            // A scan of AC coefficients holds one component; left out, its table must still be
-            // one the file defines, as the decoder would have asked.
+            // A scan of AC coefficients holds one component. Left out, it is still checked as the
+            // decoder checks it before its data (header, progression, the table it builds), so
+            // whatever it would refuse there is left to it; damage inside the coded data cannot
+            // be seen without decoding it.
             if (first > 0 && count == 1 && onePixelABlockAtAnEighth(only)) {
                 const int acTable = s[2] & 15;
-                if (!huffman_ || acTable > 3 || !tables_[1][acTable]) regular_ = false;
+                if (!huffman_ || acTable >= HuffmanTables || !acTableBuilds_[acTable]) regular_ = false;
                 out_.unusedAtAnEighth.push_back({start, end});
             }
         } else if (count == int(components_.size())) {
@@ -198,20 +208,53 @@ private:
         return fine;
     }
 
-    // Which Huffman tables a table segment defines.
-    void readTables(const unsigned char* s, qsizetype length)
+    // The Huffman tables of a segment, read as the decoder reads them; false where it would
+    // refuse the segment (a count past the segment or over 256, a table class or number it does
+    // not have, bytes left over). Of an AC table, whether the decoder could build its codes.
+    bool readHuffmanTables(const unsigned char* s, qsizetype length)
     {
-        for (qsizetype i = 0; i + 17 <= length;) {
-            const int kind = s[i] >> 4, id = s[i] & 15;
+        qsizetype i = 0;
+        while (length - i > 16) {
+            const int index = s[i];
             qsizetype symbols = 0;
             for (int b = 1; b <= 16; ++b) symbols += s[i + b];
-            if (i + 17 + symbols > length) return;
-            if (kind <= 1 && id <= 3) tables_[kind][id] = true;
+            if (symbols > 256 || symbols > length - i - 17) return false;
+            const bool ac = index & 0x10;
+            const int id = index & ~0x10;
+            if (id >= HuffmanTables) return false;
+            if (ac) acTableBuilds_[id] = codesFit(s + i + 1);
             i += 17 + symbols;
         }
+        return i == length;
     }
 
-    // The decoder scales a subsampled component up by a larger inverse transform where the
+    // As the decoder builds a table's codes: each length's codes must fit in that many bits
+    // with the all-ones code left unused, else the table is over-full.
+    static bool codesFit(const unsigned char* countOfLength)
+    {
+        qint64 code = 0;
+        for (int bits = 1; bits <= 16; ++bits) {
+            code += countOfLength[bits - 1];
+            if (code >= qint64(1) << bits) return false;
+            code <<= 1;
+        }
+        return true;
+    }
+
+    // A quantization table segment the decoder reads through: tables it has, of 64 one- or
+    // two-byte values, filling the segment exactly.
+    static bool quantTablesRead(const unsigned char* s, qsizetype length)
+    {
+        qsizetype i = 0;
+        while (i < length) {
+            if ((s[i] & 15) >= QuantTables) return false;
+            i += 1 + Coefficients * ((s[i] >> 4) ? 2 : 1);
+        }
+        return i == length;
+    }
+
+    // Leaving scans out leans on how the linked libjpeg (62, turbo) picks each component's scale
+    // at an eighth: a subsampled component is scaled up by a larger inverse transform where the
     // sampling allows; one that it leaves at one pixel a block needs its DC coefficients alone.
     bool onePixelABlockAtAnEighth(const Component& comp) const
     {
@@ -239,7 +282,7 @@ private:
     bool decoded_ = false, huffman_ = false;
     bool regular_ = true;        // no scan the decoder would stop or warn at
     bool lastScanRead_ = false;
-    bool tables_[2][4] = {};     // DC and AC Huffman tables defined so far
+    bool acTableBuilds_[HuffmanTables] = {};  // AC Huffman tables defined so far that the decoder can build
 };
 }  // namespace
 

@@ -18,7 +18,8 @@ struct JpegScans {
     // picture decoded at an eighth of its size does not use: those of each component it draws
     // one pixel a block (the others it scales up with some of their AC coefficients). Empty
     // unless the walk followed the whole file, a progression the decoder takes as it comes, in
-    // which every coefficient the decoder would smooth over is sent in full.
+    // which every coefficient the decoder would smooth over is sent in full, and whose scans
+    // left out pass the checks the decoder makes of their headers and tables.
     QList<std::pair<qsizetype, qsizetype>> unusedAtAnEighth;
 };
 

@@ -210,9 +210,10 @@ bool decodeJpeg(const unsigned char* data, unsigned long size, QSize cover, unsi
         std::snprintf(message, JMSG_LENGTH_MAX, "%s", scans.refusal.toLocal8Bit().constData());
         return false;
     }
-    // At an eighth of its size a picture draws its full-sized components from their DC
+    // At an eighth of its size libjpeg draws a picture's full-sized components from their DC
     // coefficients alone, so a progressive one need not have their AC scans decoded; smoothing,
-    // which would guess at those, is left off.
+    // which would guess at those, is left off (the walker holds where that is so). A file the
+    // walker leaves nothing out of is decoded whole, and refused with the decoder's own words.
     const bool eighth = scans.framed && jpegScaleDenominator(scans.width, scans.height, cover) == 8;
     if (!eighth || scans.unusedAtAnEighth.isEmpty())
         return decodeJpegScans(data, size, cover, false, rgb, width, height, message);

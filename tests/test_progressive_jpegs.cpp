@@ -273,26 +273,46 @@ private slots:
         QVERIFY(img == decodeJpegEveryScan(picture, 8));
     }
 
-    // A scan the decoder would stop at is refused at every size, left out at an eighth or not.
+    // A scan the decoder would stop at is refused at every size, left out at an eighth or not,
+    // with the decoder's own words: by the loader and by the viewer, which shows it at an eighth.
     void damagedScansAreRefusedAtEveryScale_data()
     {
         QTest::addColumn<QByteArray>("picture");
-        const QByteArray usual = encode(photoLike(512), {}, true);
+        QTest::addColumn<QString>("message");
+        const QByteArray usual = encode(photoLike(2560), {}, true);
         const qsizetype brightness = nthScan(usual, 1);  // the first AC scan, of the brightness
-        QByteArray table = usual, band = usual;
+        QByteArray table = usual, band = usual, header = usual, overFull = usual;
         table[brightness + 6] = char((uchar(table[brightness + 6]) & 0xF0) | 3);
         band[brightness + 8] = char(70);
-        QTest::newRow("a table the file does not define") << table;
-        QTest::newRow("coefficients beyond the last") << band;
+        // One byte more than its one component needs, counted in its length.
+        header[brightness + 3] = char(uchar(header[brightness + 3]) + 1);
+        header.insert(brightness + 10, '\0');
+        // The table that scan alone uses, its codes all one bit long: as many codes as before.
+        const qsizetype dht = overFull.lastIndexOf("\xFF\xC4", brightness);
+        QVERIFY(dht > 0 && uchar(overFull[dht + 4]) == 0x10);
+        int codes = 0;
+        for (int bits = 1; bits <= 16; ++bits) codes += uchar(overFull[dht + 4 + bits]), overFull[dht + 4 + bits] = 0;
+        QVERIFY(codes > 2);
+        overFull[dht + 5] = char(codes);
+        QTest::newRow("a table the file does not define") << table << "Huffman table 0x03 was not defined";
+        QTest::newRow("coefficients beyond the last") << band << "Invalid progressive parameters Ss=1 Se=70 Ah=0 Al=2";
+        QTest::newRow("a scan header one byte too long") << header << "Bogus marker length";
+        QTest::newRow("an over-full table") << overFull << "Bogus Huffman table definition";
     }
     void damagedScansAreRefusedAtEveryScale()
     {
         QFETCH(QByteArray, picture);
+        QFETCH(QString, message);
         for (const QSize cover : {QSize(40, 30), QSize()}) {
             QString error;
             QVERIFY(decodePicture(picture, "damaged.jpg", &error, cover).isNull());
-            QVERIFY2(error.startsWith("JPEG error in damaged.jpg: "), qPrintable(error));
+            QCOMPARE(error, "JPEG error in damaged.jpg: " + message);
         }
+        QStringList errors;
+        viewerOpening(picture, &errors);
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors[0].startsWith("JPEG error in ") && errors[0].endsWith("CalcLibrary/Viewer.jpg: " + message),
+                 qPrintable(errors[0]));
     }
 
     // A header claiming more than a picture may hold is told as such, however many its scans.
