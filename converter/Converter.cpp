@@ -346,9 +346,12 @@ void TCalcConv::ShowCategory()
     }
     resize(WideWidth, height());
     const int i = conv::categoryIndex(CurrentCategory);
-    // A value that does not read stops here, before the frame shows.
-    RecomputeCategory(i);
+    // A value that does not read stops here, before the frame shows; a unit whose result is
+    // too large is reported with the frame and the results that fit on show.
+    const conv::Results r = RecomputeCategory(i);
+    if (!r.read()) report(r);
     Frames[i].box->show();
+    report(r);
 }
 
 void TCalcConv::HideAllFrames()
@@ -364,12 +367,19 @@ int TCalcConv::checkedRow(int category) const
     return 0;
 }
 
-void TCalcConv::OptionClick(int category, int row)
+void TCalcConv::OptionClick(int category, int row) { report(writeResults(category, row)); }
+
+conv::Results TCalcConv::writeResults(int category, int row)
 {
     const Frame& f = Frames[category];
     const conv::Results r = conv::convert(conv::categories()[category], row, f.edit->text());
+    if (r.read()) showResults(f, r.texts);
+    return r;
+}
+
+void TCalcConv::report(const conv::Results& r)
+{
     if (!r.ok()) throw VclError{r.error};
-    showResults(f, r.texts);
 }
 
 void TCalcConv::showResults(const Frame& f, const QStringList& texts)
@@ -390,23 +400,25 @@ void TCalcConv::InitialValueTyped(int category)
     const conv::Results r = conv::convert(conv::categories()[category], checkedRow(category), t);
     // A number half typed ("1e" on the way to "1e5") is no error yet: no box takes the keys
     // typed next, and no result stands beside a value it was not computed from.
-    if (conv::isIncompleteEntry(t) || !r.ok()) {
+    if (conv::isIncompleteEntry(t) || !r.read()) {
         showResults(f, {});
         return;
     }
     LastInitialValue = t;
     showResults(f, r.texts);
+    // A value that reads is typed in full; a unit it does not fit is told as a unit click tells it.
+    report(r);
 }
 
-void TCalcConv::RecomputeCategory(int category)
+conv::Results TCalcConv::RecomputeCategory(int category)
 {
     const QString t = Frames[category].edit->text();
-    if (conv::isIncompleteEntry(t)) return;
+    if (conv::isIncompleteEntry(t)) return {};
     LastInitialValue = t;
-    OptionClick(category, checkedRow(category));
+    return writeResults(category, checkedRow(category));
 }
 
-void TCalcConv::TempTextChange() { RecomputeCategory(conv::categoryIndex("Temp")); }
+void TCalcConv::TempTextChange() { report(RecomputeCategory(conv::categoryIndex("Temp"))); }
 
 void TCalcConv::ResultMouseDown(VclLabel* box)
 {

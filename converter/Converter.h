@@ -17,6 +17,9 @@ class TMainCalc1;
 class VclButton;
 class VclLabel;
 class VclPanel;
+namespace conv {
+struct Results;
+}
 
 // The unit converter window: thirteen categories, one shown at a time, and the hand-back of a
 // picked result to the calculator's readout.
@@ -36,8 +39,9 @@ public:
     void HideAllFrames();
     // Every unit radio: rewrites all result boxes of its category from the initial value.
     void OptionClick(int category, int row);
-    // Recompute of a category when it shows, and of the temperature on every change of its edit.
-    void RecomputeCategory(int category);
+    // Recompute of a category when it shows, and of the temperature on every change of its edit;
+    // the boxes show what could be computed, the caller reports the error.
+    conv::Results RecomputeCategory(int category);
     // A factor category's edit changed: its results follow a text that reads, and are empty
     // while it does not.
     void InitialValueTyped(int category);
@@ -115,6 +119,10 @@ private:
     bool programClosing() const;
     int checkedRow(int category) const;
     void showResults(const Frame& f, const QStringList& texts);
+    // The results of `row` checked into the category's boxes, as far as the value reads.
+    conv::Results writeResults(int category, int row);
+    // The error a computation ended with, raised for the default error box.
+    static void report(const conv::Results& r);
     // Runs a handler; an error it raises ends in the default error box and the program goes on.
     void guarded(const std::function<void()>& handler);
 

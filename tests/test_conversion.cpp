@@ -141,7 +141,6 @@ private slots:
         QTest::newRow("comma") << "Force" << "1,5" << "'1,5' is not a valid floating point value";
         QTest::newRow("too big") << "Angles" << "1e400" << "Floating point overflow";
         QTest::newRow("too big temp") << "Temp" << "-1E400" << "Floating point overflow";
-        QTest::newRow("result too big") << "Force" << "1e305" << "Floating point overflow";
     }
     void refusesInput()
     {
@@ -151,6 +150,15 @@ private slots:
         const Results r = convert(cat(key), 0, input);
         QCOMPARE(r.error, message);
         QVERIFY(r.texts.isEmpty());
+    }
+
+    // Each result stands on its own: one unit beyond the float range empties only its box.
+    void resultBeyondTheFloatRange()
+    {
+        const Results r = convert(cat("Force"), 0, "1e305");
+        QCOMPARE(r.error, QString("Floating point overflow"));
+        QCOMPARE(r.texts, (QStringList{"1e305 N ", "1E308 mN ", "", "1E302 KN ", "1.019716213E307 gf ",
+                                       "7.233013871E305 pdf ", "3.596943089E305 ozf ", "2.248089431E304 lbf "}));
     }
 
     void readsInitialValue_data()

@@ -398,6 +398,61 @@ private slots:
         QCOMPARE(s.errors(), QStringList{"'" + complete + "x' is not a valid floating point value"});
     }
 
+    // A value whose result is too large for some units, pasted, clicked and shown: the units
+    // it fits show their results, the others stay empty, and each time the user is told.
+    void resultTooLargeForSomeUnits_data()
+    {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QStringList>("boxes");  // every row top-down
+        QTest::newRow("tonnes") << "Mass" << "Option18" << "1e300"
+                                << QStringList{"", "1E306 gr ", "5E306 Kt ", "1E303 Kg ", "1e300 t ",
+                                               "3.527396195E304 oz ", "2.204622622E303 lb ", "5.643833912E305 dr "};
+        QTest::newRow("kilometres") << "Distance" << "Option24" << "1e305"
+                                    << QStringList{"", "", "", "1E308 m ", "1E307 decm ", "1E306 hm ", "1e305 Km ", "",
+                                                   "", "1.09361329833771E308 ya ", "6.21371192237334E304 mi "};
+        QTest::newRow("kelvin") << "Temp" << "KOption" << "1e308"
+                                << QStringList{"", "1E308 C ", "1e308 K "};
+    }
+    void resultTooLargeForSomeUnits()
+    {
+        QFETCH(QString, category);
+        QFETCH(QString, unit);
+        QFETCH(QString, value);
+        QFETCH(QStringList, boxes);
+        const conv::Category& cat = conv::categories()[conv::categoryIndex(category)];
+        const auto shows = [&](const Session& s) {
+            for (int r = 0; r < cat.rows.size(); ++r) QCOMPARE(s.box(cat.rows[r].box), boxes[r]);
+        };
+        const QStringList told{"Floating point overflow"};
+        Session s("1");
+        s.click(cat.button);
+        s.check(unit);
+        QVERIFY(s.errors().isEmpty());
+        // Pasted over the old value.
+        auto* edit = s.get<QLineEdit>(cat.edit);
+        QGuiApplication::clipboard()->setText(value);
+        edit->selectAll();
+        QTest::keySequence(edit, QKeySequence::Paste);
+        QCOMPARE(edit->text(), value);
+        shows(s);
+        QCOMPARE(s.errors(), told);
+        QCOMPARE(s.c->LastInitialValue, value);
+        // The first unit takes it whole; the unit click back tells it again.
+        s.check(cat.rows[0].radio);
+        QCOMPARE(s.errors(), told);
+        s.check(unit);
+        shows(s);
+        QCOMPARE(s.errors(), told + told);
+        // The category shown again: its frame, the results, the message.
+        s.click(cat.button);
+        QVERIFY(s.get<QGroupBox>(cat.frame)->isVisible());
+        shows(s);
+        QCOMPARE(s.errors(), told + told + told);
+        QGuiApplication::clipboard()->clear();
+    }
+
     void unreadableReadoutShowsNoFrame()
     {
         Session s("1F");

@@ -5,8 +5,7 @@
 // a row to the table below, or a ShotList in a tools/shots_*.cpp file of its own area.
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
-#include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
@@ -14,6 +13,7 @@
 #include "app/program.h"
 #include "printing/CalcPrinter.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/harness.h"
 #include "tools/shots.h"
 
 QList<Shot>& allShots()
@@ -71,17 +71,16 @@ void startFresh(ProgramWindows& w)
     w.main->ScreenPanel2->hide();
 }
 
-// The built data files beside this tool's program folder, without the programs themselves.
-void copyBuiltData(const QString& from, const QString& to)
+// The name given to two shots, empty for none: the second file would take the first one's place.
+QString repeatedName(const QList<Shot>& shots)
 {
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo file(it.next());
-        if (file.isExecutable()) continue;
-        const QString target = to + "/" + QDir(from).relativeFilePath(file.filePath());
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        QFile::copy(file.filePath(), target);
+    QSet<QString> seen;
+    for (const Shot& shot : shots) {
+        const QString name = QString::fromUtf8(shot.file);
+        if (seen.contains(name)) return name;
+        seen.insert(name);
     }
+    return {};
 }
 
 }  // namespace
@@ -91,10 +90,18 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    QList<Shot> shots = coreShots;
+    shots.append(allShots());
+    if (const QString name = repeatedName(shots); !name.isEmpty()) {
+        std::fprintf(stderr, "two pictures are named %s: give each its own name\n", qPrintable(name));
+        return 2;
+    }
     QDir().mkpath(out);
 
+    // Only the built data: the settings and tape a user left beside the program stay out, so
+    // every picture shows the program's defaults.
     QTemporaryDir folder;
-    copyBuiltData(QCoreApplication::applicationDirPath() + "/../bin", folder.path());
+    copyDataFiles(folder.path());
     FakePlatform platform;
     MainOptions options;
     options.programFolder = folder.path() + "/";
@@ -102,8 +109,6 @@ int main(int argc, char** argv)
     ProgramWindows windows = createProgramWindows(platform, options);
 
     int failures = 0;
-    QList<Shot> shots = coreShots;
-    shots.append(allShots());
     for (const Shot& shot : shots) {
         startFresh(windows);
         QWidget* window = shot.window(windows);

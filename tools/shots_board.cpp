@@ -29,7 +29,7 @@ const QList<KindShot>& kinds()
         {"editor_parabola.png", "PARABOLA", "[160][150][0][0][7][0][0][0][-50][-187][0][0][255][9153434][W]", {160, 150}},
         {"editor_hyper.png", "HYPER", "[160][160][300][150][0][0][0][0][0][0][0][0][255][9153434][W]", {160, 160}},
         {"editor_hyper1.png", "HYPER1", "[160][160][3][-2][0][0][0][0][0][0][0][0][255][9153434][W]", {160, 160}},
-        {"editor_text.png", "TEXT", "[40][60][A line of text][MS Sans Serif][12][Bold][0][0][0][0][0][0][255][9153434][W]", {40, 60}},
+        {"editor_shape_text.png", "TEXT", "[40][60][A line of text][MS Sans Serif][12][Bold][0][0][0][0][0][0][255][9153434][W]", {40, 60}},
     };
     return list;
 }

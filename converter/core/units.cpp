@@ -242,9 +242,14 @@ Results convert(const Category& c, int checked, const QString& editText)
             out.texts << editText + suffix;
             continue;
         }
+        // Each result from the value itself, in extended precision: one unit too large for a
+        // double loses only its own box, not the units that fit.
         const double v = double(c.rule == FactorRule::Formulas ? temps[row] : x * factor(c, checked, row));
-        // A result beyond the float range would only show as "INF": report it instead.
-        if (!std::isfinite(v)) return {{}, OverflowMessage};
+        if (!std::isfinite(v)) {
+            out.texts << QString();
+            out.error = OverflowMessage;
+            continue;
+        }
         out.texts << floatToText(v) + suffix;
     }
     return out;

@@ -61,12 +61,15 @@ struct Reading {
 };
 Reading readInitialValue(const QString& text);
 
-// The texts of every result box of the category for the edit's text in the checked unit;
-// on failure the error message and no texts (the boxes stay as they are).
+// The texts of every result box of the category for the edit's text in the checked unit.
+// A text that does not read: its error and no texts (the boxes stay as they are). A result
+// beyond the float range: an empty text for that box, the others as usual, and the overflow
+// error to report after they show.
 struct Results {
     QStringList texts;
     QString error;
     bool ok() const { return error.isEmpty(); }
+    bool read() const { return !texts.isEmpty(); }  // the value read; the texts are to show
 };
 Results convert(const Category& c, int checked, const QString& editText);
 
