@@ -78,6 +78,10 @@ def cpu_ms(b):
 def median(name):
     return rows[name].get("median")
 
+# The name as the benchmark gives it, without the library's run settings ("repeats:5").
+def shown_name(name):
+    return "/".join(part for part in name.split("/") if ":" not in part)
+
 def sd_ms(name):
     sd = rows[name].get("stddev")
     return None if sd is None else sd["real_time"] * to_ms[sd["time_unit"]]
@@ -99,12 +103,11 @@ def difference(name, base_name, lim, ref):
     else:
         ok = "noisy"
     below = v <= noise
-    notes.append(f"{name}: {v:+.1f} ms against {base_name}, noise {noise:.1f} ms (the two spreads together), "
-                 f"limit {limit_ms:.1f} ms: " +
-                 ("below its noise, " if below else "") +
+    notes.append(f"{shown_name(name)}: {v:+.1f} ms over {shown_name(base_name)}, noise {noise:.1f} ms (the two spreads "
+                 f"together), limit {limit_ms:.1f} ms: " + ("below its noise; " if below else "") +
                  {True: "under the limit even at the noise's far end",
                   False: "over the limit even at the noise's near end",
-                  "noisy": "the noise reaches across the limit: run it again on a quieter machine"}[ok])
+                  "noisy": "the noise reaches across the limit, so run it again on a quieter machine"}[ok])
     return ("below noise" if below else f"{v / ref:.3f}"), ok
 
 def verdict(name, med):
@@ -162,7 +165,7 @@ for name in order:
         word = "ERROR: " + med.get("error_message", "")
     failed += ok is False
     noisy += ok == "noisy"
-    print(f"{name:44} {shown:>12} {spread:>8}   {v:>12} {l:>10} {unit:9} {word}")
+    print(f"{shown_name(name):44} {shown:>12} {spread:>8}   {v:>12} {l:>10} {unit:9} {word}")
 print("-" * 110)
 if refs:
     refs.sort()
