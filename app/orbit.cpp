@@ -7,6 +7,7 @@
 
 #include "app/MainCalc.h"
 #include "app/core/frame_shrink.h"
+#include "platform/filenames.h"
 #include "platform/pictures.h"
 
 namespace {
@@ -343,7 +344,7 @@ void TMainCalc1::DrawOrbitFrame()
     c.pen.width = 1;
 
     // The message line shows the program folder on every frame.
-    InfoLbl->setText(ProgramFolder);
+    InfoLbl->setText(fileNameShown(ProgramFolder));
 
     // Each picture as Image3 loads it; a missing one is left out.
     auto drawPlanet = [&](const QString& relPath, const QRect& r) {

@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "platform/application.h"
+#include "platform/filestore.h"
 
 ProgramWindows::~ProgramWindows() = default;
 
@@ -21,6 +22,14 @@ ProgramWindows createProgramWindows(Platform& platform, const MainOptions& optio
     return w;
 }
 
+MainOptions programOptions()
+{
+    MainOptions options;
+    // The program's own folder, whatever the working folder is; empty when it cannot be found.
+    options.programFolder = runningProgramFolder();
+    return options;
+}
+
 int ProgramMain(int argc, char** argv)
 {
     VclApplication app(argc, argv);
@@ -28,10 +37,6 @@ int ProgramMain(int argc, char** argv)
     app.setApplicationVersion("1.2.1.1");
     QtPlatform platform;
     app.setPlatform(&platform);
-    MainOptions options;
-    // The program's own folder, whatever the working folder is.
-    options.programFolder = QCoreApplication::applicationDirPath();
-    if (!options.programFolder.endsWith('/')) options.programFolder += '/';
-    ProgramWindows windows = createProgramWindows(platform, options);
+    ProgramWindows windows = createProgramWindows(platform, programOptions());
     return app.exec();
 }

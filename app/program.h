@@ -23,6 +23,9 @@ struct ProgramWindows {
 // print window.
 ProgramWindows createProgramWindows(Platform& platform, const MainOptions& options);
 
+// The options the program runs with: its own folder and the designed timer speeds.
+MainOptions programOptions();
+
 // The program's entry: sets the title, creates the windows and runs the message loop until
 // the main window closes.
 int ProgramMain(int argc, char** argv);

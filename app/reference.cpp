@@ -5,6 +5,7 @@
 #include "app/MainCalc.h"
 #include "app/core/numtext.h"
 #include "app/core/reftable.h"
+#include "platform/filenames.h"
 #include "platform/pictures.h"
 
 void TMainCalc1::setupReference()
@@ -113,7 +114,7 @@ void TMainCalc1::ShowRefPicture()
         if (Image1->loadFromFile(path, &error)) return true;
         if (!ReportedPictureFiles.contains(path)) {
             ReportedPictureFiles.insert(path);
-            platform.errorBox("Cannot open file \"" + QDir::toNativeSeparators(path) + "\". " +
+            platform.errorBox("Cannot open file \"" + QDir::toNativeSeparators(fileNameShown(path)) + "\". " +
                               (error.isEmpty() ? QString("The file cannot be read.") : error));
         }
         return false;

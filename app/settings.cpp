@@ -9,6 +9,8 @@
 namespace {
 QString settingsPath(const TMainCalc1& m) { return m.ProgramFolder + "Ostrel.ini"; }
 QString tapePath(const TMainCalc1& m) { return m.ProgramFolder + "TotalStr.dat"; }
+const QString NoProgramFolderMessage =
+    QStringLiteral("*** The program's folder was not found - the settings and the tape are neither read nor saved ***");
 }  // namespace
 
 QString TMainCalc1::DecimalReadoutText() const
@@ -21,6 +23,15 @@ QString TMainCalc1::DecimalReadoutText() const
 
 void TMainCalc1::LoadSettings()
 {
+    // Without its own folder the program has no files of its own: it says so and neither reads
+    // nor writes them anywhere else (a name built on no folder would be the working folder's).
+    if (ProgramFolder.isEmpty()) {
+        InfoLbl->setText(NoProgramFolderMessage);
+        ErrorBeep();
+        TakeDrawingBaseline();
+        Undo.take(DrawingList, ShapeCount);
+        return;
+    }
     // A file that cannot be read (too large, unreadable) is said once and read as empty; it and
     // one that is no regular file are kept from the exit save, which would replace them.
     const auto notRead = [this](const QString& why) { platform.showMessage("The file was not read: " + why); };
@@ -103,6 +114,7 @@ void TMainCalc1::LoadSettings()
 
 void TMainCalc1::SaveSettings()
 {
+    if (ProgramFolder.isEmpty()) return;
     if (ThumbnailPath.isEmpty()) ThumbnailPath = ProgramFolder + "Ostrel.jpg";
     SettingsValues v;
     v.readOut = DecimalReadoutText();

@@ -3,6 +3,7 @@
 
 #include "app/MainCalc.h"
 #include "app/core/textfile.h"
+#include "platform/filenames.h"
 #include "platform/filestore.h"
 #include "platform/fonts.h"
 #include "platform/pictures.h"
@@ -244,21 +245,21 @@ void TMainCalc1::LoadTextFile1Click()
     int filterIndex = 1;
     const QString chosen = platform.openFileName(this, "Open", textfile::Filter, LastTextFile, &filterIndex);
     if (chosen.isEmpty()) {
-        TextFileNme->setText(LastTextFile);
+        TextFileNme->setText(fileNameShown(LastTextFile));
         return;
     }
     CheckFileExists(chosen);
     if (FileFound != 255) {
-        InfoLbl->setText("*** Invalid file name error ***" + chosen);
+        InfoLbl->setText("*** Invalid file name error ***" + fileNameShown(chosen));
         ErrorBeep();
         return;
     }
     LastTextFile = chosen;
-    TextFileNme->setText(chosen);
+    TextFileNme->setText(fileNameShown(chosen));
     // Read whole before the memo is touched, so a file that cannot be read leaves the text as it was.
     QByteArray bytes;
     if (!readWholeFile(resolveCase(chosen), &bytes)) {
-        InfoLbl->setText("*** Text file not read - " + chosen + " ***");
+        InfoLbl->setText("*** Text file not read - " + fileNameShown(chosen) + " ***");
         ErrorBeep();
         return;
     }
@@ -281,7 +282,7 @@ void TMainCalc1::SaveTextFile1Click()
     QString error;
     if (!writeWholeFile(LastTextFile, textfile::encode(EditorText(), TextFileEncoding, &written), &error)) {
         // The message line lies under the editor: the box in front of it says what failed.
-        InfoLbl->setText("*** Text file not saved - " + LastTextFile + " ***");
+        InfoLbl->setText("*** Text file not saved - " + fileNameShown(LastTextFile) + " ***");
         ErrorBeep();
         platform.errorBox(error);
         return;

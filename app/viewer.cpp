@@ -5,6 +5,7 @@
 
 #include "app/MainCalc.h"
 #include "platform/picturedialog.h"
+#include "platform/filenames.h"
 #include "platform/pictures.h"
 
 namespace {
@@ -66,7 +67,7 @@ bool TMainCalc1::ShowPictureIn(ImageBox* box, const QString& file, QSize size)
     QString error;
     const QImage picture = loadPictureStretched(resolveCase(file), size, &error);
     if (picture.isNull()) {
-        platform.errorBox(error.isEmpty() ? "Cannot read the picture " + file : error);
+        platform.errorBox(error.isEmpty() ? "Cannot read the picture " + fileNameShown(file) : error);
         return false;
     }
     box->setPicture(picture);

@@ -66,12 +66,12 @@ bool TMainCalc1::SaveDrawingFile(const QString& nameIn)
     const QString name = drawingFileName(nameIn);
     QString error;
     if (!writeWholeFile(name, drawingfile::encode(DrawingList, ShapeCount), &error)) {
-        InfoLbl->setText("*** Drawing not saved - " + name + " ***");
+        InfoLbl->setText("*** Drawing not saved - " + fileNameShown(name) + " ***");
         ErrorBeep();
         platform.errorBox(error);
         return false;
     }
-    CurrentFile->setText(name);
+    CurrentFile->setText(fileNameShown(name));
     LastDrawingFile = name;
     DrawingBackup = DrawingList;
     Undo.take(DrawingList, ShapeCount);
@@ -171,7 +171,7 @@ void TMainCalc1::Export_Image()
     if (!confirmReplace(platform, this, chosen)) return;
     ExportFilterIndex = filterIndex;
     ExportFileName = chosen;
-    InfoLbl->setText(kSavingCaption + ExportFileName);
+    InfoLbl->setText(kSavingCaption + fileNameShown(ExportFileName));
 
     const QImage shown = ShownPicture();
     QString error;
@@ -189,7 +189,7 @@ void TMainCalc1::Export_Image()
         saved = saveJpeg(shown, ExportFileName, 90, &error);
     }
     if (!saved) {
-        InfoLbl->setText("*** Image not saved - " + ExportFileName + " ***");
+        InfoLbl->setText("*** Image not saved - " + fileNameShown(ExportFileName) + " ***");
         ErrorBeep();
         platform.errorBox(error);
     }
@@ -202,6 +202,6 @@ void TMainCalc1::SaveDialog1Change(int filterIndex)
     ExportFilterIndex = filterIndex;
     ExportFileName = exportName(ExportFileName, ExportFilterIndex);
     SaveDialog1FileName = ExportFileName;
-    InfoLbl->setText(kSavingCaption + ExportFileName);
+    InfoLbl->setText(kSavingCaption + fileNameShown(ExportFileName));
     ExportDialogGuard = 0;
 }

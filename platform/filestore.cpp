@@ -1,11 +1,13 @@
 #include "platform/filestore.h"
 #include "platform/filenames.h"
 
+#include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -46,7 +48,7 @@ bool mayWriteTo(const QString& path)
 bool checkWriteTarget(const QString& path, QString* error)
 {
     if (mayWriteTo(path)) return true;
-    report(error, "Cannot create file \"" + path + "\". It is not a regular file.");
+    report(error, "Cannot create file \"" + fileNameShown(path) + "\". It is not a regular file.");
     return false;
 }
 
@@ -57,22 +59,22 @@ bool openRegular(const QString& path, QFile& file, struct stat* st, QString* err
 {
     const int fd = ::open(fileNameBytes(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        report(error, "Cannot open " + path + ": " + systemReason());
+        report(error, "Cannot open " + fileNameShown(path) + ": " + systemReason());
         return false;
     }
     if (::fstat(fd, st) != 0 || !S_ISREG(st->st_mode)) {
         ::close(fd);
-        report(error, path + " is not a regular file");
+        report(error, fileNameShown(path) + " is not a regular file");
         return false;
     }
     if (sizeLimited && qint64(st->st_size) > maxBytes) {
         ::close(fd);
-        report(error, path + " is too large (" + QString::number(qint64(st->st_size)) + " bytes)");
+        report(error, fileNameShown(path) + " is too large (" + QString::number(qint64(st->st_size)) + " bytes)");
         return false;
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        report(error, "Cannot read " + path + ": " + file.errorString());
+        report(error, "Cannot read " + fileNameShown(path) + ": " + file.errorString());
         return false;
     }
     return true;
@@ -95,12 +97,12 @@ bool readWholeFile(const QString& path, QByteArray* bytes, QString* error, qint6
         *bytes += more;
     }
     if (file.error() != QFileDevice::NoError) {
-        report(error, "Cannot read " + path + ": " + file.errorString());
+        report(error, "Cannot read " + fileNameShown(path) + ": " + file.errorString());
         bytes->clear();
         return false;
     }
     if (bytes->size() > maxBytes) {
-        report(error, path + " is too large");
+        report(error, fileNameShown(path) + " is too large");
         bytes->clear();
         return false;
     }
@@ -134,52 +136,131 @@ bool readLeadingLines(const QString& path, int lines, QByteArray* bytes, QString
             }
         }
         if (length + used > maxBytes) {
-            report(error, path + " is too large");
+            report(error, fileNameShown(path) + " is too large");
             return false;
         }
         length += used;
     }
     if (file.error() == QFileDevice::NoError && file.seek(0)) *bytes = file.read(length);
     if (file.error() != QFileDevice::NoError) {
-        report(error, "Cannot read " + path + ": " + file.errorString());
+        report(error, "Cannot read " + fileNameShown(path) + ": " + file.errorString());
         bytes->clear();
         return false;
     }
     return true;
 }
 
+namespace {
+// Every byte of the buffer into the descriptor, across short writes and interruptions.
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    const char* p = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(std::min<qint64>(left, qint64(1) << 30)));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+// The file a write to the name replaces: what a link leads to, else the name itself.
+QByteArray replacedFile(const QByteArray& name)
+{
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return name;
+    char* real = ::realpath(name.constData(), nullptr);
+    if (!real) return name;
+    const QByteArray target(real);
+    std::free(real);
+    return target;
+}
+
+// A new file beside the target, for it alone: a fresh name, opened only if nothing goes by it.
+// An existing file's permissions are taken over once it is written; a new one gets the usual.
+int createBeside(const QByteArray& target, bool replacing, QByteArray* created)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QByteArray name = target + '.';
+        for (int k = 0; k < 6; ++k) name += letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
+        if (fd >= 0 || errno != EEXIST) {
+            *created = name;
+            return fd;
+        }
+    }
+    errno = EEXIST;
+    return -1;
+}
+}  // namespace
+
 bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error)
 {
     // The rename below would put a regular file in place of a FIFO or a device, or of what a
     // link leads to: such a name is refused before and once more just before the rename.
     if (!checkWriteTarget(path, error)) return false;
-    // The save file knows names by Qt's reading only: one held as raw bytes would be written
-    // under another name.
-    if (holdsRawBytes(path)) {
-        report(error, "Cannot create file \"" + fileNameShown(path) + "\". The name is not UTF-8.");
+    // Written by the name's own bytes, so a name held as raw bytes is the file it was read from.
+    const QString shown = fileNameShown(path);
+    const QByteArray target = replacedFile(fileNameBytes(path));
+    struct stat old {};
+    const bool replacing = ::stat(target.constData(), &old) == 0;
+    // A file the user may not write to is not replaced behind its back.
+    if (replacing && ::access(target.constData(), W_OK) != 0) {
+        report(error, "Cannot create file \"" + shown + "\". Existing file " + shown + " is not writable");
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        report(error, "Cannot create file \"" + path + "\". " + file.errorString());
+    QByteArray temporary;
+    const int fd = createBeside(target, replacing, &temporary);
+    if (fd < 0) {
+        report(error, "Cannot create file \"" + shown + "\". " + systemReason());
         return false;
     }
-    // A small write sits in the buffer until the flush; a full disk shows only there or in
-    // the sync, and commit() would rename the short file over the old one regardless.
-    const bool written = file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError;
-    if (!written || ::fsync(file.handle()) != 0) {
-        report(error, "Cannot write file \"" + path + "\". " +
-                          (written ? systemReason() : file.errorString()));
-        file.cancelWriting();
+    const auto fail = [&](const QString& text) {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        report(error, text);
+        return false;
+    };
+    if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0)
+        return fail("Cannot create file \"" + shown + "\". " + systemReason());
+    // A full disk shows in the write or only in the sync: the old file is replaced by none
+    // but a whole new one.
+    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) return fail("Cannot write file \"" + shown + "\". " + systemReason());
+    if (!checkWriteTarget(path, error)) return fail(error ? *error : QString());
+    if (::close(fd) != 0) {
+        report(error, "Cannot write file \"" + shown + "\". " + systemReason());
+        ::unlink(temporary.constData());
         return false;
     }
-    if (!checkWriteTarget(path, error)) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        report(error, "Cannot write file \"" + path + "\". " + file.errorString());
+    if (::rename(temporary.constData(), target.constData()) != 0) {
+        report(error, "Cannot write file \"" + shown + "\". " + systemReason());
+        ::unlink(temporary.constData());
         return false;
     }
     return true;
+}
+
+QString runningProgramFolder()
+{
+    // The kernel's link to the running file has the name's own bytes; Qt's reading of it
+    // turns a byte that is no UTF-8 into a character no file has, and then finds nothing.
+    QByteArray file(4096, '\0');
+    const ssize_t n = ::readlink("/proc/self/exe", file.data(), size_t(file.size()));
+    QString folder;
+    if (n > 0 && n < file.size()) {
+        file.truncate(n);
+        const qsizetype slash = file.lastIndexOf('/');
+        if (slash >= 0) folder = fileNameFromBytes(QByteArrayView(file).first(slash + 1));
+    }
+    if (folder.isEmpty()) {
+        folder = QCoreApplication::applicationDirPath();
+        if (!folder.isEmpty() && !folder.endsWith('/')) folder += '/';
+    }
+    // A folder that is not there (or was never found) is none: nothing is read or written beside it.
+    struct stat st {};
+    if (folder.isEmpty() || ::stat(fileNameBytes(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return {};
+    return folder;
 }

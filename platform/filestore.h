@@ -31,3 +31,7 @@ bool readLeadingLines(const QString& path, int lines, QByteArray* bytes, QString
 // been flushed and synced without error; on any failure the old file stays whole. A name
 // that mayWriteTo refuses is left as it is and the write fails.
 bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// The folder of the running program followed by "/", found by the bytes of its name wherever
+// it lies (a name that is no UTF-8 too); empty when the program's file cannot be found.
+QString runningProgramFolder();

@@ -1,5 +1,6 @@
 #include "platform/pictures.h"
 
+#include "platform/filenames.h"
 #include "platform/filestore.h"
 #include "platform/jpegscans.h"
 
@@ -285,13 +286,13 @@ QImage decodePicture(const QByteArray& bytes, const QString& path, QString* erro
         char message[JMSG_LENGTH_MAX] = {};
         if (bytes.isEmpty() || !decodeJpeg(reinterpret_cast<const unsigned char*>(bytes.constData()),
                                            static_cast<unsigned long>(bytes.size()), cover, &rgb, &w, &h, message)) {
-            report(error, "JPEG error in " + path + ": " + (bytes.isEmpty() ? QString("empty file") : QString::fromLocal8Bit(message)));
+            report(error, "JPEG error in " + fileNameShown(path) + ": " + (bytes.isEmpty() ? QString("empty file") : QString::fromLocal8Bit(message)));
             return {};
         }
         QImage img(w, h, QImage::Format_RGB32);
         if (img.isNull()) {
             std::free(rgb);
-            report(error, "JPEG error in " + path + ": out of memory");
+            report(error, "JPEG error in " + fileNameShown(path) + ": out of memory");
             return {};
         }
         for (int y = 0; y < h; ++y) {
@@ -311,17 +312,17 @@ QImage decodePicture(const QByteArray& bytes, const QString& path, QString* erro
     reader.setAllocationLimit(int(MaxPictureBytes / (1024 * 1024)));
     const QSize claimed = reader.size();
     if (claimed.isValid() && !pictureSizeAllowed(claimed.width(), claimed.height())) {
-        report(error, "Cannot read " + path + ": picture of " + QString::number(claimed.width()) + " by " +
+        report(error, "Cannot read " + fileNameShown(path) + ": picture of " + QString::number(claimed.width()) + " by " +
                           QString::number(claimed.height()) + " pixels is too large");
         return {};
     }
     QImage img = reader.read();
     if (img.isNull()) {
-        report(error, "Cannot read " + path + ": " + reader.errorString());
+        report(error, "Cannot read " + fileNameShown(path) + ": " + reader.errorString());
         return img;
     }
     img = img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    if (img.isNull()) report(error, "Cannot read " + path + ": out of memory");
+    if (img.isNull()) report(error, "Cannot read " + fileNameShown(path) + ": out of memory");
     return img;
 }
 
@@ -334,14 +335,14 @@ QImage stretchPicture(const QImage& picture, QSize size, const QString& path, QS
 {
     if (picture.isNull() || size.isEmpty()) return {};
     const QImage out = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB888);
-    if (out.isNull()) report(error, "Cannot read " + path + ": out of memory");
+    if (out.isNull()) report(error, "Cannot read " + fileNameShown(path) + ": out of memory");
     return out;
 }
 
 bool saveJpeg(const QImage& image, const QString& path, int quality, QString* error)
 {
     if (image.isNull()) {
-        report(error, "Cannot write " + path + ": no picture");
+        report(error, "Cannot write " + fileNameShown(path) + ": no picture");
         return false;
     }
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
@@ -350,7 +351,7 @@ bool saveJpeg(const QImage& image, const QString& path, int quality, QString* er
     char message[JMSG_LENGTH_MAX] = {};
     if (!encodeJpeg(rgb.constBits(), rgb.width(), rgb.height(), rgb.bytesPerLine(), std::clamp(quality, 1, 100), &data,
                     &size, message)) {
-        report(error, "JPEG error writing " + path + ": " + QString::fromLocal8Bit(message));
+        report(error, "JPEG error writing " + fileNameShown(path) + ": " + QString::fromLocal8Bit(message));
         return false;
     }
     const bool ok = writeWholeFile(path, QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)), error);
@@ -361,7 +362,7 @@ bool saveJpeg(const QImage& image, const QString& path, int quality, QString* er
 bool saveBmp24(const QImage& image, const QString& path, QString* error)
 {
     if (image.isNull()) {
-        report(error, "Cannot write " + path + ": no picture");
+        report(error, "Cannot write " + fileNameShown(path) + ": no picture");
         return false;
     }
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);

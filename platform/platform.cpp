@@ -1,11 +1,13 @@
 #include "platform/platform.h"
 
+#include "platform/filenames.h"
 #include "platform/filestore.h"
 #include "platform/printdialog.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -15,6 +17,7 @@
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QProcess>
+#include <QPushButton>
 #include <QSoundEffect>
 #include <QStandardPaths>
 #include <QUrl>
@@ -114,11 +117,11 @@ bool QtPlatform::shellOpen(const QString& target, bool reportFailure)
     if (!isAddress && !QFileInfo(target).exists()) {
         // The desktop would stay silent on a missing file; say it as a shell would.
         if (reportFailure)
-            showMessage("Cannot find '" + target + "'. Make sure you typed the name correctly, and then try again.");
+            showMessage("Cannot find '" + fileNameShown(target) + "'. Make sure you typed the name correctly, and then try again.");
         return false;
     }
     auto noProgram = [&] {
-        if (reportFailure) showMessage("There is no application associated with '" + target + "' to open it.");
+        if (reportFailure) showMessage("There is no application associated with '" + fileNameShown(target) + "' to open it.");
         return false;
     };
     const QUrl url = shellTargetUrl(target);
@@ -169,51 +172,122 @@ bool QtPlatform::askYesNo(QWidget* parent, const QString& text)
 bool confirmReplace(Platform& platform, QWidget* parent, const QString& path)
 {
     if (!isRegularFile(path)) return true;
-    return platform.askYesNo(parent, QFileInfo(path).fileName() + " already exists.\nDo you want to replace it?");
-}
-
-QString QtPlatform::openFileName(QWidget* parent, const QString& title, const QString& filter,
-                                 const QString& initialDir, int* filterIndex)
-{
-    QString selected = pickedFilter(filter, filterIndex ? *filterIndex : 1);
-    QString name = QFileDialog::getOpenFileName(parent, title, initialDir, qtNameFilters(filter).join(";;"), &selected);
-    if (!name.isEmpty() && filterIndex) *filterIndex = filterIndexOf(filter, selected);
-    return name;
+    return platform.askYesNo(parent, fileNameShown(QFileInfo(path).fileName()) + " already exists.\nDo you want to replace it?");
 }
 
 namespace {
 bool hasWildcard(const QString& path) { return path.contains('*') || path.contains('?'); }
 
-// A save dialog that takes no name with a wildcard: such a name is a pattern, never a file.
-class SaveFileDialog : public QFileDialog {
+// A dialog that takes one name. What is typed is that one name, quotes and all: the toolkit
+// reads a name holding a '"' as a list of quoted names and would take another file. A save
+// takes no name with a wildcard either: such a name is a pattern, never a file.
+class OneNameDialog : public QFileDialog {
 public:
-    using QFileDialog::QFileDialog;
+    OneNameDialog(QWidget* parent, const QString& title, const QString& initial, AcceptMode mode)
+        : QFileDialog(parent, title, initial)
+    {
+        // Our own widgets, so that the guards below hold on every desktop.
+        setOption(QFileDialog::DontUseNativeDialog);
+        setAcceptMode(mode);
+        setFileMode(mode == AcceptSave ? AnyFile : ExistingFile);
+        nameEdit_ = findChild<QLineEdit*>("fileNameEdit");
+        auto* buttons = findChild<QDialogButtonBox*>("buttonBox");
+        okButton_ = buttons ? buttons->button(mode == AcceptSave ? QDialogButtonBox::Save : QDialogButtonBox::Open) : nullptr;
+        // After the toolkit's own check of the name, which reads the quotes as a list.
+        if (nameEdit_) connect(nameEdit_, &QLineEdit::textChanged, this, [this] { checkQuotedName(); });
+    }
+    QLineEdit* nameEdit() const { return nameEdit_; }
+    // The name taken: empty until the dialog is accepted.
+    QString chosen() const { return chosen_; }
+
     void accept() override
     {
-        const QStringList files = selectedFiles();
-        if (!files.isEmpty() && hasWildcard(QFileInfo(files.first()).fileName())) return;
-        QFileDialog::accept();
+        if (!quoted()) {
+            const QStringList files = selectedFiles();
+            const QString first = files.isEmpty() ? QString() : files.first();
+            if (acceptMode() == AcceptSave && hasWildcard(QFileInfo(first).fileName())) return;
+            QFileDialog::accept();
+            if (result() == QDialog::Accepted) chosen_ = first;
+            return;
+        }
+        const QString path = typedPath();
+        const QFileInfo info(path);
+        if (path.isEmpty()) return;
+        if (info.isDir()) {
+            setDirectory(path);
+            nameEdit_->clear();
+            return;
+        }
+        if (acceptMode() == AcceptSave && hasWildcard(info.fileName())) return;
+        if (acceptMode() == AcceptOpen && !info.exists()) {
+            QMessageBox::warning(this, windowTitle(),
+                                 info.fileName() + "\nFile not found.\nPlease verify the correct file name was given.");
+            return;
+        }
+        chosen_ = path;
+        QDialog::accept();
     }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QFileDialog::showEvent(event);
+        checkQuotedName();  // the name proposed may hold a quote
+    }
+
+private:
+    bool quoted() const { return nameEdit_ && nameEdit_->text().contains('"'); }
+    void checkQuotedName()
+    {
+        if (!okButton_ || !quoted()) return;
+        const QString path = typedPath();
+        okButton_->setEnabled(!path.isEmpty() && (acceptMode() == AcceptSave || QFileInfo::exists(path)));
+    }
+    // The typed name in the folder shown, with the default suffix when it has no extension,
+    // as the toolkit completes a name without quotes.
+    QString typedPath() const
+    {
+        const QString typed = nameEdit_ ? nameEdit_->text() : QString();
+        if (typed.isEmpty()) return {};
+        QString path = QDir::isAbsolutePath(typed) ? typed : directory().absolutePath() + "/" + typed;
+        if (!defaultSuffix().isEmpty() && !QFileInfo(path).isDir() && !QFileInfo(path).fileName().contains('.'))
+            path += "." + defaultSuffix();
+        return path;
+    }
+
+    QLineEdit* nameEdit_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QString chosen_;
 };
 }  // namespace
+
+QString QtPlatform::openFileName(QWidget* parent, const QString& title, const QString& filter,
+                                 const QString& initialDir, int* filterIndex)
+{
+    OneNameDialog dialog(parent, title, initialDir, QFileDialog::AcceptOpen);
+    dialog.setNameFilters(qtNameFilters(filter));
+    const QString selected = pickedFilter(filter, filterIndex ? *filterIndex : 1);
+    if (!selected.isEmpty()) dialog.selectNameFilter(selected);
+    if (dialog.exec() != QDialog::Accepted || dialog.chosen().isEmpty()) return {};
+    if (filterIndex) *filterIndex = filterIndexOf(filter, dialog.selectedNameFilter());
+    return dialog.chosen();
+}
 
 QString QtPlatform::saveFileName(QWidget* parent, const QString& title, const QString& filter,
                                  const QString& initialDir, const QString& defaultExt, int* filterIndex,
                                  const std::function<QString(int)>& filterChanged)
 {
-    SaveFileDialog dialog(parent, title, initialDir);
-    // Our own widgets, so that the guards below hold on every desktop; the question about an
-    // existing file is the caller's, asked about the name it will really write.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    OneNameDialog dialog(parent, title, initialDir, QFileDialog::AcceptSave);
+    // The question about an existing file is the caller's, asked about the name it will
+    // really write.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(qtNameFilters(filter));
     const QString selected = pickedFilter(filter, filterIndex ? *filterIndex : 1);
     if (!selected.isEmpty()) dialog.selectNameFilter(selected);
     if (!defaultExt.isEmpty()) dialog.setDefaultSuffix(defaultExt);
     // Picking a filter gives the proposed name that filter's extension; a filter of every
     // file ("*.*") has none to give, and the name typed last comes back unchanged.
-    auto* nameEdit = dialog.findChild<QLineEdit*>("fileNameEdit");
+    QLineEdit* nameEdit = dialog.nameEdit();
     QString lastName = nameEdit ? nameEdit->text() : QString();
     if (nameEdit)
         QObject::connect(nameEdit, &QLineEdit::textChanged, &dialog, [&](const QString& text) {
@@ -232,8 +306,8 @@ QString QtPlatform::saveFileName(QWidget* parent, const QString& title, const QS
             if (!proposed.isEmpty()) dialog.selectFile(QFileInfo(proposed).fileName());
         }
     });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    const QString chosen = dialog.selectedFiles().first();
+    if (dialog.exec() != QDialog::Accepted || dialog.chosen().isEmpty()) return {};
+    const QString chosen = dialog.chosen();
     if (hasWildcard(QFileInfo(chosen).fileName())) return {};
     if (filterIndex) *filterIndex = filterIndexOf(filter, dialog.selectedNameFilter());
     return chosen;

@@ -1,5 +1,7 @@
 #include "platform/printdialog.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLineEdit>
@@ -16,6 +18,23 @@ CheckedPrintDialog::CheckedPrintDialog(Platform& platform, QPrinter* printer, QW
         disconnect(buttons, &QDialogButtonBox::accepted, this, nullptr);
         connect(buttons, &QDialogButtonBox::accepted, this, [this] { printPressed(); });
     }
+    // The toolkit's "..." asks its own file dialog, which reads a typed name with a quote as a
+    // list of names: the program's dialog asks instead, and takes the name as it is.
+    if (auto* browse = findChild<QAbstractButton*>("fileBrowser")) {
+        disconnect(browse, &QAbstractButton::clicked, nullptr, nullptr);
+        connect(browse, &QAbstractButton::clicked, this, [this] { browseForFile(); });
+    }
+}
+
+void CheckedPrintDialog::browseForFile()
+{
+    QLineEdit* field = fileField();
+    if (!field) return;
+    const QString chosen = platform_.saveFileName(this, "Print To File ...", QString(), field->text(), QString());
+    if (chosen.isEmpty()) return;
+    field->setText(chosen);
+    // As the toolkit's own browse does: the file entry, the last of the printers, is chosen.
+    if (auto* printers = findChild<QComboBox*>("printers")) printers->setCurrentIndex(printers->count() - 1);
 }
 
 // The toolkit names its output field "filename" and enables it only while printing to a file.

@@ -23,6 +23,7 @@ public:
 
 private:
     void printPressed();
+    void browseForFile();
     bool mayPrintTo(const QString& file);
     QLineEdit* fileField() const;
     Platform& platform_;

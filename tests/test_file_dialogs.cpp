@@ -1,6 +1,8 @@
 // The file dialogs as the user meets them: the desktop's own dialog with its filters and the
 // name it proposes, and the question before a file is replaced.
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +39,7 @@ struct User {
     QString typed;
     bool answer = false;
     bool cancel = false;  // the dialog is only looked at
+    bool pressEnter = false;  // the typed name is taken with the Enter key, not the dialog's accept
     QStringList filters;
     QString proposed;
     QString question;
@@ -71,6 +74,15 @@ struct User {
         while (filterRow >= 0 && types->currentIndex() != filterRow)
             QTest::keyClick(types, types->currentIndex() < filterRow ? Qt::Key_Down : Qt::Key_Up);
         proposed = name->text();
+        if (pressEnter) {
+            // Typed key by key into the focused field, the list of matches put away, then Enter.
+            QApplication::setActiveWindow(dialog);
+            name->setFocus();
+            name->clear();
+            QTest::keyClicks(name, typed);
+            if (name->completer() && name->completer()->popup()) name->completer()->popup()->hide();
+            return QTest::keyClick(name, Qt::Key_Return);
+        }
         if (!typed.isEmpty()) name->setText(typed);
         QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     }
@@ -183,6 +195,65 @@ private slots:
         // Still open after the try, and then cancelled.
         QCOMPARE(user.dialogs, 2);
         QCOMPARE(QDir(s.folder.folder()).entryList(QDir::Files), QStringList());
+    }
+
+    // A name typed with a double quote is the one name it is, not a list of quoted names.
+    void aQuoteIsPartOfTheName_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("filterRow");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("drawing") << "drawing" << -1 << "x\"y.kzr";
+        QTest::newRow("export, jpeg") << "export" << 0 << "x\"y.jpg";
+        QTest::newRow("export, bitmap") << "export" << 1 << "x\"y.bmp";
+        QTest::newRow("text") << "text" << 0 << "x\"y.txt";
+    }
+    void aQuoteIsPartOfTheName()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, filterRow);
+        Session s;
+        s.m->LastTextFile = s.path("start.txt");
+        s.m->LastDrawingFile = s.path("start.kzr");
+        User user;
+        user.filterRow = filterRow;
+        user.typed = "x\"y";
+        user.pressEnter = true;
+        user.start();
+        run(s.m, kind);
+        QCOMPARE(user.dialogs, 1);
+        QFETCH(QString, written);
+        QCOMPARE(QDir(s.folder.folder()).entryList(QDir::Files), QStringList{written});
+    }
+
+    // Load Graphics File takes the typed name with its quote, beside a file of the name after
+    // it, and the settings keep that name.
+    void aQuotedNameOpensItsOwnFile_data()
+    {
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("beside y.kzr") << true;
+        QTest::newRow("alone") << false;
+    }
+    void aQuotedNameOpensItsOwnFile()
+    {
+        QFETCH(bool, beside);
+        Session s;
+        const QByteArray other = ":(1)[LINE][10][10][50][50][0][0][0][0][0][0][0][0][0][16777215][0][W]\r\n";
+        QVERIFY(putFileBytes(s.path("x\"y.kzr"), drawingfile::encode(Square + End, 1)));
+        if (beside) QVERIFY(putFileBytes(s.path("y.kzr"), drawingfile::encode(other + End, 1)));
+        s.m->DrawingList = QByteArray(1, char(0xFF));
+        s.m->TakeDrawingBaseline();
+        s.m->LastDrawingFile = s.path("start.kzr");
+        User user;
+        user.typed = "x\"y.kzr";
+        user.pressEnter = true;
+        user.start();
+        s.m->menuItem("LoadGraphicsFile1")->trigger();
+        QCOMPARE(user.dialogs, 1);
+        QCOMPARE(s.m->DrawingList, Square + End);
+        QCOMPARE(s.m->CurrentFile->text(), s.path("x\"y.kzr"));
+        s.m->SaveSettings();
+        QCOMPARE(s.folder.readFile("Ostrel.ini").split('\n')[11], QFile::encodeName(s.path("x\"y.kzr")) + "\r");
     }
 
     // The open-picture dialog lists every format once, each label with its pattern once.

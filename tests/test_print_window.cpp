@@ -1,5 +1,6 @@
 #include <QtTest>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
@@ -113,7 +114,9 @@ QList<QPair<int, int>> inkBands(const QImage& img)
 struct DeskUser {
     QStringList names;
     QList<bool> answers;
-    QStringList seen;          // "dialog" for each showing of the print dialog, else a box's text
+    QString browseTo;          // typed into the file dialog of the print dialog's "...", before the first Print
+    QStringList seen;          // "dialog" for each showing of the print dialog, "files" for its file
+                               // dialog, else a box's text
     bool printWindowShownWithBox = true;
     QWidget* printWindow = nullptr;
     QTimer timer;
@@ -139,8 +142,16 @@ struct DeskUser {
                 const bool accepting = role == QMessageBox::AcceptRole || role == QMessageBox::YesRole;
                 if (accepting == yes) return QTimer::singleShot(0, b, &QAbstractButton::click);
             }
+        } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            seen << "files";
+            auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+            name->setText(browseTo);
+            browseTo.clear();
+            QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
         } else if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
             seen << "dialog";
+            if (!browseTo.isEmpty())
+                return QTimer::singleShot(0, dialog->findChild<QAbstractButton*>("fileBrowser"), &QAbstractButton::click);
             if (names.isEmpty()) return QTimer::singleShot(0, dialog, &QDialog::reject);
             const QString name = names.takeFirst();
             if (!name.isEmpty()) dialog->findChild<QLineEdit*>("filename")->setText(name);
@@ -522,6 +533,22 @@ private slots:
         // Chosen again: the good name prints.
         QCOMPARE(s.p->PrintStatusLbl->text(), QString("Ready"));
         QCOMPARE(pageCount(fileBytes(good)), 1);
+    }
+
+    // A name typed with a double quote in the file dialog of the print dialog's "..." is the one
+    // name it is, not a list of quoted names.
+    void aBrowsedNameKeepsItsQuote()
+    {
+        DeskSession s;
+        s.handOver(s.folder() + "page.pdf");
+        DeskUser user;
+        user.browseTo = "x\"y.pdf";
+        user.names << "";
+        QTest::mouseClick(s.p->PSetupButt, Qt::LeftButton);
+        QCOMPARE(user.seen, QStringList({"dialog", "files", "dialog"}));
+        QCOMPARE(s.p->PrintStatusLbl->text(), QString("Ready"));
+        QCOMPARE(QDir(s.folder()).entryList(QDir::Files), QStringList{"x\"y.pdf"});
+        QCOMPARE(pageCount(fileBytes(s.folder() + "x\"y.pdf")), 1);
     }
 
     // An existing PDF is asked about as every save asks, and only so: "No" goes back to the

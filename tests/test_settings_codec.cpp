@@ -269,6 +269,31 @@ private slots:
         QCOMPARE(decodeSettings(encodeSettings(fullValues())).thumbnailPath, QString("/home/me/pictures/ä photo.jpg"));
     }
 
+    // A name's bytes give a name that gives them back: UTF-8 wherever they are UTF-8, a held
+    // byte only where they are not, shown as a single-byte character.
+    void fileNamesKeepTheirBytes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("beyond U+FFFF") << QByteArray("/plan \xF0\x9F\x92\xBE/a") << QString::fromUtf8("/plan \U0001F4BE/a") << false;
+        QTest::newRow("beyond U+FFFF, another") << QByteArray("\xF0\xA0\x82\x87") << QString::fromUtf8("\U00020087") << false;
+        QTest::newRow("single-byte") << QByteArray("caf\xE9") << QString::fromUtf8("caf\u00e9") << true;
+        QTest::newRow("UTF-8 folder, single-byte file") << QByteArray("\xF0\x9F\x92\xBE/caf\xE9")
+                                                        << QString::fromUtf8("\U0001F4BE/caf\u00e9") << true;
+        QTest::newRow("a half of a pair encoded alone") << QByteArray("\xED\xB2\xBE") << QString::fromLatin1("\xED\xB2\xBE") << true;
+        QTest::newRow("overlong") << QByteArray("\xC0\xAF") << QString::fromLatin1("\xC0\xAF") << true;
+        QTest::newRow("cut short") << QByteArray("a\xF0\x9F\x92") << QString::fromLatin1("a\xF0\x9F\x92") << true;
+    }
+    void fileNamesKeepTheirBytes()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString name = fileNameFromBytes(bytes);
+        QCOMPARE(fileNameBytes(name), bytes);
+        QTEST(fileNameShown(name), "shown");
+        QTEST(holdsRawBytes(name), "held");
+    }
+
     // What the keypad's readout check would refuse reads as "0": a key after start would
     // otherwise meet the refused text.
     void readoutsTheCheckRefusesReadAsZero_data()

@@ -2,14 +2,24 @@
 // change comes back byte for byte in whatever encoding it was read, a file name stored in
 // single bytes opens its file, and a stored readout the keypad would refuse starts as "0".
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QtTest>
 #include <cstdio>
+#include <fcntl.h>
+#include <ftw.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "app/core/settings_codec.h"
 #include "drawing/core/drawing_file.h"
+#include "platform/filenames.h"
+#include "platform/filestore.h"
 #include "platform/pictures.h"
 #include "tests/support/harness.h"
+
+extern char** environ;
 
 namespace {
 const QByteArray Bom = "\xEF\xBB\xBF";
@@ -55,19 +65,21 @@ QByteArray redPng()
     return png;
 }
 
-// File > "Exit Program" answered "Yes", then the end of the run, as the program ends.
-void exitProgram(Harness& h)
+// File > "Exit Program" answered "Yes", then the end of the run, as the program ends; false
+// when the window stayed.
+bool exitThroughMenu(FakePlatform& platform, TMainCalc1* m)
 {
-    TMainCalc1* m = h.main;
-    h.platform.onPump = [m] {
+    platform.onPump = [m] {
         if (!m->ExitPanel->isVisible() || !m->QuestionOpen) return;
         if (auto* yes = m->ExitPanel->findChild<VclButton*>("ExitCalcButt")) QTest::mouseClick(yes, Qt::LeftButton);
     };
     m->menuItem("ExitProgram1")->trigger();
-    h.platform.onPump = nullptr;
-    QVERIFY(!m->isVisible());
+    platform.onPump = nullptr;
+    if (m->isVisible()) return false;
     m->FormDestroy();
+    return true;
 }
+void exitProgram(Harness& h) { QVERIFY(exitThroughMenu(h.platform, h.main)); }
 
 void typeIntoReadout(TMainCalc1* m, const QString& keys)
 {
@@ -75,6 +87,109 @@ void typeIntoReadout(TMainCalc1* m, const QString& keys)
         if (c == '\r') QTest::keyClick(m->ReadOut, Qt::Key_Return);
         else QTest::keyClicks(m->ReadOut, QString(c));
     }
+}
+
+const QByteArray Square = ":(1)[SQUARE][200][200][260][240][0][0][0][0][0][0][0][0][16777215][9153434][W]\r\n[\xff]";
+
+// A whole file read by the bytes of its name, and whether anything goes by that name.
+QByteArray rawFileBytes(const QByteArray& name)
+{
+    QByteArray bytes;
+    if (FILE* f = std::fopen(name.constData(), "rb")) {
+        char chunk[4096];
+        for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) bytes.append(chunk, qsizetype(n));
+        std::fclose(f);
+    }
+    return bytes;
+}
+bool rawExists(const QByteArray& name)
+{
+    struct stat st {};
+    return ::lstat(name.constData(), &st) == 0;
+}
+
+// A tree under names given as bytes, removed whole when it goes (Qt's clean-up cannot see them).
+struct RawTree {
+    QByteArray root;
+    ~RawTree()
+    {
+        if (!root.isEmpty())
+            ::nftw(root.constData(), [](const char* path, const struct stat*, int, FTW*) { return ::remove(path); }, 16,
+                   FTW_DEPTH | FTW_PHYS);
+    }
+};
+
+// The program run as itself from a folder: this test program copied there and started anew,
+// which then runs the windows as the program does (its own folder found as the program finds
+// it) and reports what the user saw, one "key=value" a line, each value percent-encoded.
+int runAsProgram(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    FakePlatform platform;
+    MainOptions options = programOptions();
+    options.timer1Interval = 1;
+    ProgramWindows windows = createProgramWindows(platform, options);
+    TMainCalc1* m = windows.main.get();
+    QByteArray report;
+    const auto tell = [&](const char* key, const QString& value) {
+        report += QByteArray(key) + "=" + value.toUtf8().toPercentEncoding() + "\n";
+    };
+    tell("readout", m->ReadOut->text());
+    tell("tape", m->TapeText());
+    tell("info", m->InfoLbl->text());
+    tell("drawing", QString::fromLatin1(m->DrawingList.toHex()));
+    tell("file", m->CurrentFile->text());
+    tell("thumbnail", QString::number(m->Image2->picture().pixel(70, 40), 16));
+    // The drawing changed and saved under the name it was opened from, which is there already.
+    m->DrawingList = Square;
+    m->ShapeCount = 1;
+    platform.fileAnswers << m->LastDrawingFile;
+    m->menuItem("SaveGraphicsFile1")->setEnabled(true);
+    m->menuItem("SaveGraphicsFile1")->trigger();
+    tell("saved", m->CurrentFile->text());
+    // The picture shown exported beside it, and a text saved there.
+    m->ActiveScreen = DrawingScreen;
+    m->FillImage(m->Picture11, 9153434);
+    platform.fileAnswers << m->ProgramFolder + "shot.jpg";
+    m->menuItem("SaveImageBitmap1")->setEnabled(true);
+    m->menuItem("SaveImageBitmap1")->trigger();
+    tell("export", m->InfoLbl->text());
+    m->Storetext->setPlainText("notes");
+    platform.fileAnswers << m->ProgramFolder + "notes.txt";
+    m->menuItem("SaveTextFile1")->setEnabled(true);
+    m->menuItem("SaveTextFile1")->trigger();
+    typeIntoReadout(m, "1+1\r");
+    tell("closed", exitThroughMenu(platform, m) ? "yes" : "no");
+    for (const QString& entry : std::as_const(platform.log))
+        if (entry.startsWith("question:") || entry.startsWith("message:") || entry.startsWith("error:")) tell("log", entry);
+    std::fwrite(report.constData(), 1, size_t(report.size()), stdout);
+    std::fflush(stdout);
+    return 0;
+}
+
+// Starts the program file of that name (bytes) with its output to `out`; waits for its end.
+bool runProgramFile(const QByteArray& program, const QByteArray& out)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    char* args[] = {const_cast<char*>(program.constData()), const_cast<char*>("--as-program"), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.constData(), &actions, nullptr, args, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return false;
+    QElapsedTimer clock;
+    clock.start();
+    int status = 0;
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        if (clock.elapsed() > 120000) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            return false;
+        }
+        QTest::qSleep(20);
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 }  // namespace
 
@@ -150,6 +265,116 @@ private slots:
         QCOMPARE(h.readFile("Ostrel.ini").split('\n')[11], name + "\r");
     }
 
+    // The program in a folder named beyond U+FFFF or in single bytes, or under a parent so
+    // named: it finds its folder by its bytes, reads its settings, tape, drawing and thumbnail
+    // there, saves a drawing back under the single-byte name it was opened from, exports and
+    // saves a text beside it, shows every name as the file label does, and its exit writes the
+    // settings and the tape there and nowhere else.
+    void programInAFolderOfAnyName_data()
+    {
+        QTest::addColumn<QByteArray>("folder");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("beyond U+FFFF") << QByteArray("plan \xF0\x9F\x92\xBE") << QString::fromUtf8("plan \U0001F4BE");
+        QTest::newRow("single-byte") << QByteArray("caf\xE9") << QString::fromUtf8("caf\u00e9");
+        QTest::newRow("single-byte parent") << QByteArray("caf\xE9/Ostrel") << QString::fromUtf8("caf\u00e9/Ostrel");
+    }
+    void programInAFolderOfAnyName()
+    {
+        QFETCH(QByteArray, folder);
+        QFETCH(QString, shown);
+        QTemporaryDir base;
+        const QByteArray top = QFile::encodeName(base.path()) + "/";
+        RawTree tree{top + folder.left(folder.indexOf('/') < 0 ? folder.size() : folder.indexOf('/'))};
+        QByteArray dir = top;
+        for (const QByteArray& part : folder.split('/')) {
+            dir += part + "/";
+            QCOMPARE(::mkdir(dir.constData(), 0755), 0);
+        }
+        const QString shownDir = base.path() + "/" + shown + "/";
+        RawNamedFiles files;  // written by their bytes; the tree removes them
+        files.put(dir + "Quorvat", fileBytes(QCoreApplication::applicationFilePath()));
+        QCOMPARE(::chmod((dir + "Quorvat").constData(), 0755), 0);
+        files.put(dir + "Ostrel.ini", settingsWith({{1, "42"}, {6, "3"}, {12, dir + "caf\xe9.kzr"}, {13, dir + "thumb.png"}}));
+        files.put(dir + "TotalStr.dat", "5 + 3 = 8\r\n");
+        files.put(dir + "caf\xe9.kzr", drawingfile::encode(Line, 1));
+        files.put(dir + "thumb.png", redPng());
+        files.names.clear();
+        // What the root folder holds now is what it holds after the run.
+        const QByteArray rootSettings = rawFileBytes("/Ostrel.ini"), rootTape = rawFileBytes("/TotalStr.dat");
+        const bool rootHadSettings = rawExists("/Ostrel.ini"), rootHadTape = rawExists("/TotalStr.dat");
+
+        const QByteArray out = top + "report.txt";
+        QVERIFY(runProgramFile(dir + "Quorvat", out));
+        QMultiMap<QString, QString> seen;
+        for (const QByteArray& line : rawFileBytes(out).split('\n')) {
+            const qsizetype eq = line.indexOf('=');
+            if (eq > 0) seen.insert(QString::fromUtf8(line.left(eq)), QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(eq + 1))));
+        }
+        QCOMPARE(seen.value("closed"), QString("yes"));
+        QCOMPARE(seen.value("readout"), QString("42"));
+        QCOMPARE(seen.value("tape"), QString("5 + 3 = 8\r\n"));
+        QCOMPARE(seen.value("info"), QString());
+        QCOMPARE(seen.value("drawing"), QString::fromLatin1(Line.toHex()));
+        QCOMPARE(seen.value("file"), shownDir + QString::fromUtf8("caf\u00e9.kzr"));
+        QCOMPARE(seen.value("thumbnail"), QString::number(qRgb(255, 0, 0), 16));
+        QCOMPARE(seen.value("saved"), shownDir + QString::fromUtf8("caf\u00e9.kzr"));
+        QCOMPARE(seen.value("export"), "Saving file:- " + shownDir + "shot.jpg");
+        QCOMPARE(seen.values("log"), QStringList{QString::fromUtf8("question:caf\u00e9.kzr already exists.\nDo you want to replace it?")});
+
+        QCOMPARE(rawFileBytes(dir + "caf\xe9.kzr"), drawingfile::encode(Square, 1));
+        QVERIFY(rawFileBytes(dir + "shot.jpg").startsWith("\xFF\xD8"));
+        QCOMPARE(rawFileBytes(dir + "notes.txt"), QByteArray("notes\r\n"));
+        QCOMPARE(rawFileBytes(dir + "TotalStr.dat"), QByteArray("5 + 3 = 8\r\n1 + 1 = 2\r\n"));
+        const QList<QByteArray> settings = rawFileBytes(dir + "Ostrel.ini").split('\n');
+        QCOMPARE(settings.size(), SettingsLineCount + 1);
+        QCOMPARE(settings[0], QByteArray("2\r"));
+        QCOMPARE(settings[11], dir + "caf\xe9.kzr\r");
+        QCOMPARE(settings[12], dir + "thumb.png\r");
+        QCOMPARE(rawExists("/Ostrel.ini"), rootHadSettings);
+        QCOMPARE(rawExists("/TotalStr.dat"), rootHadTape);
+        QCOMPARE(rawFileBytes("/Ostrel.ini"), rootSettings);
+        QCOMPARE(rawFileBytes("/TotalStr.dat"), rootTape);
+    }
+
+    // A program whose folder cannot be found says so at start and writes no file anywhere:
+    // a name built on no folder would land in the working folder.
+    void programWithoutItsFolderWritesNothing()
+    {
+        Harness h(Harness::Empty);
+        h.options.programFolder.clear();
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(h.folder()));
+        TMainCalc1* m = h.start();
+        QCOMPARE(m->InfoLbl->text(),
+                 QString("*** The program's folder was not found - the settings and the tape are neither read nor saved ***"));
+        typeIntoReadout(m, "1+1\r");
+        exitProgram(h);
+        QVERIFY(QDir::setCurrent(before));
+        QCOMPARE(QDir(h.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    }
+
+    // The name lines are written from the names held: a drawing opened through the file dialog
+    // after one named in single bytes is the one the next start opens.
+    void nameLinesAreTheNamesHeld()
+    {
+        Harness h(Harness::Empty);
+        const QByteArray folder = QFile::encodeName(h.folder());
+        RawNamedFiles raw;
+        raw.put(folder + "caf\xe9.kzr", drawingfile::encode(Line, 1));
+        h.writeFile(QString::fromUtf8("caf\u00e9.kzr"), drawingfile::encode(Square, 1));
+        h.writeFile("Ostrel.ini", settingsWith({{6, "3"}, {12, folder + "caf\xe9.kzr"}}));
+        TMainCalc1* m = h.start();
+        QCOMPARE(m->DrawingList, Line);
+        h.platform.fileAnswers << h.folder() + QString::fromUtf8("caf\u00e9.kzr");
+        m->menuItem("LoadGraphicsFile1")->trigger();
+        QCOMPARE(m->DrawingList, Square);
+        exitProgram(h);
+        QCOMPARE(h.readFile("Ostrel.ini").split('\n')[11], folder + "caf\xC3\xA9.kzr\r");
+        TMainCalc1* again = h.start();
+        QCOMPARE(again->DrawingList, Square);
+        QCOMPARE(again->CurrentFile->text(), h.folder() + QString::fromUtf8("caf\u00e9.kzr"));
+    }
+
     // A stored readout the readout check refuses starts as "0", and the keys work at once.
     void refusedReadoutStartsAsZero_data()
     {
@@ -171,5 +396,11 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSettingsFiles)
+int main(int argc, char** argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], "--as-program") == 0) return runAsProgram(argc, argv);
+    QApplication app(argc, argv);
+    TestSettingsFiles test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_settings_files.moc"

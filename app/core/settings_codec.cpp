@@ -194,8 +194,10 @@ QByteArray encodeSettings(const SettingsValues& v, const KeptLines& asRead)
     QByteArray out;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString line = oneLine(lines[i]);
+        // A file name is written from the name held, never from what its line read as: a
+        // single-byte line reads as the UTF-8 name of another file.
         const bool fileName = i == 11 || i == 12;
-        out += asRead.readAs(i, line).value_or(fileName ? fileNameBytes(line) : line.toUtf8()) + CrLf;
+        out += (fileName ? fileNameBytes(line) : asRead.readAs(i, line).value_or(line.toUtf8())) + CrLf;
     }
     return out;
 }
