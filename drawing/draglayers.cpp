@@ -61,16 +61,38 @@ enum RenderWrites : unsigned {
     WritesQuadAB = 128,   // hyperbola
     WritesQuadC = 256,    // equilateral hyperbola
 };
+// Kind by kind, every one of shapekind::all: a kind left out would leave stale values behind.
+struct KindWrites {
+    const QString* kind;
+    unsigned writes;
+};
+const KindWrites kKindWrites[] = {
+    {&shapekind::Line, WritesNumbers},
+    {&shapekind::Square, WritesNumbers},
+    {&shapekind::Circle, WritesNumbers},
+    {&shapekind::Ellipse, WritesNumbers},
+    {&shapekind::Triangle, WritesNumbers},
+    {&shapekind::Hexagon, WritesNumbers | WritesRadius},
+    {&shapekind::Parabola, WritesNumbers | WritesPlotStep | WritesParabola | WritesQuadAB | WritesQuadC},
+    {&shapekind::Hyper, WritesNumbers | WritesPlotStep | WritesQuadAB},
+    {&shapekind::Hyper1, WritesNumbers | WritesPlotStep | WritesQuadC},
+    {&shapekind::Text, WritesTexts},
+};
+const KindWrites* kindWrites(const QString& kind)
+{
+    for (const KindWrites& k : kKindWrites)
+        if (*k.kind == kind) return &k;
+    return nullptr;
+}
 unsigned writesOf(const QString& kind, bool selected)
 {
-    unsigned w = WritesAny | unsigned(kind == shapekind::Text ? WritesTexts : WritesNumbers) | (selected ? unsigned(WritesSelected) : 0u);
-    if (kind == shapekind::Parabola) w |= WritesPlotStep | WritesParabola | WritesQuadAB | WritesQuadC;
-    if (kind == shapekind::Hyper) w |= WritesPlotStep | WritesQuadAB;
-    if (kind == shapekind::Hyper1) w |= WritesPlotStep | WritesQuadC;
-    if (kind == shapekind::Hexagon) w |= WritesRadius;
-    return w;
+    const KindWrites* k = kindWrites(kind);
+    // A kind of no shape is read as the numbered kinds are, and draws nothing.
+    return WritesAny | (k ? k->writes : unsigned(WritesNumbers)) | (selected ? unsigned(WritesSelected) : 0u);
 }
 }  // namespace
+
+bool layersKnowWritesOf(const QString& kind) { return kindWrites(kind) != nullptr; }
 
 void TMainCalc1::PutRenderSnapshot(const RenderSnapshot& s, unsigned writes)
 {

@@ -18,10 +18,11 @@ constexpr TColor kApothemGuide = 1113856;   // polygon guide lines: apothem and 
 QString sharedText(const QByteArray& field)
 {
     static const QString fillModes[] = {QStringLiteral("S"), QStringLiteral("W")};
-    for (const QString* known : {&shapekind::Line, &shapekind::Square, &shapekind::Ellipse, &shapekind::Circle,
-                                 &shapekind::Triangle, &shapekind::Hexagon, &shapekind::Parabola, &shapekind::Hyper,
-                                 &shapekind::Hyper1, &shapekind::Text, &fillModes[0], &fillModes[1]})
-        if (known->size() == field.size() && *known == QLatin1StringView(field)) return *known;
+    const auto same = [&](const QString& known) { return known.size() == field.size() && known == QLatin1StringView(field); };
+    for (const QString* kind : shapekind::all)
+        if (same(*kind)) return *kind;
+    for (const QString& mode : fillModes)
+        if (same(mode)) return mode;
     return QString::fromLatin1(field);
 }
 

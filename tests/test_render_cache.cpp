@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "drawing/core/hit_test.h"
+#include "drawing/draglayers.h"
 #include "drawing/core/render_math.h"
 #include "platform/lru.h"
 #include "tests/support/drawings.h"
@@ -627,6 +628,14 @@ private slots:
         QVERIFY(a->Picture11->picture() == b->Picture11->picture());
     }
 
+    // The layers put back what each record wrote besides the picture, by its kind: every kind
+    // a record can name has its own entry.
+    void everyKindSaysWhatItWrites()
+    {
+        for (const QString* kind : shapekind::all) QVERIFY2(layersKnowWritesOf(*kind), qPrintable(*kind));
+        QVERIFY(!layersKnowWritesOf("CIRCLES"));
+    }
+
 private:
     // The centre of a handle dot of that colour on the picture, (0, 0) when there is none.
     static QPoint dotOf(const QImage& picture, TColor colour)
@@ -651,8 +660,10 @@ private:
             w->WireFrame1->setChecked(wireFrame);
             w->BlackWhite1->setChecked(blackWhite);
             if (i++ > 0) {
-                QImage rows(reinterpret_cast<uchar*>(new QRgb[321 * 320]), 320, 320, 321 * 4, QImage::Format_RGB32,
-                            [](void* p) { delete[] static_cast<QRgb*>(p); }, nullptr);
+                // The clean-up is handed the last argument, not the pixels: the buffer goes there.
+                QRgb* const bytes = new QRgb[321 * 320];
+                QImage rows(reinterpret_cast<uchar*>(bytes), 320, 320, 321 * 4, QImage::Format_RGB32,
+                            [](void* p) { delete[] static_cast<QRgb*>(p); }, bytes);
                 rows.fill(Qt::white);
                 w->Picture11->setPicture(rows);
             }

@@ -21,6 +21,8 @@ inline const QString Parabola = QStringLiteral("PARABOLA");
 inline const QString Hyper = QStringLiteral("HYPER");
 inline const QString Hyper1 = QStringLiteral("HYPER1");
 inline const QString Text = QStringLiteral("TEXT");
+// Every kind a record can name, in one list: whatever keeps something by kind covers each.
+inline const QString* const all[] = {&Line, &Square, &Circle, &Ellipse, &Triangle, &Hexagon, &Parabola, &Hyper, &Hyper1, &Text};
 }  // namespace shapekind
 
 namespace drawinglist {
