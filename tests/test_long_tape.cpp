@@ -130,7 +130,8 @@ private slots:
         const double emptyMs = fastestStartMs(nullptr, empty);
         const double bigMs = fastestStartMs(&tape, big);
         qInfo("%.0f ms of processor time against %.0f ms with an empty tape", bigMs, emptyMs);
-        QVERIFY2(bigMs < emptyMs + 1000, qPrintable(QString("%1 ms against %2 ms").arg(bigMs).arg(emptyMs)));
+        // The sanitizers slow the start-up's own code some threefold, and the bound with it.
+        QVERIFY2(bigMs < emptyMs + 1000 * OSTREL_SLOWDOWN, qPrintable(QString("%1 ms against %2 ms").arg(bigMs).arg(emptyMs)));
         TMainCalc1* m = big->main;
         QVERIFY(m->isVisible());
         QCOMPARE(big->platform.count("message:The file was not read"), 0);
