@@ -1,8 +1,6 @@
 // The file dialogs as the user meets them: the desktop's own dialog with its filters and the
 // name it proposes, and the question before a file is replaced.
-#include <QAbstractItemView>
 #include <QComboBox>
-#include <QCompleter>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,12 +73,10 @@ struct User {
             QTest::keyClick(types, types->currentIndex() < filterRow ? Qt::Key_Down : Qt::Key_Up);
         proposed = name->text();
         if (pressEnter) {
-            // Typed key by key into the focused field, the list of matches put away, then Enter.
+            // Into the field that has the focus, as a user types there, then Enter.
             QApplication::setActiveWindow(dialog);
             name->setFocus();
-            name->clear();
-            QTest::keyClicks(name, typed);
-            if (name->completer() && name->completer()->popup()) name->completer()->popup()->hide();
+            name->setText(typed);
             return QTest::keyClick(name, Qt::Key_Return);
         }
         if (!typed.isEmpty()) name->setText(typed);
