@@ -245,9 +245,9 @@ private slots:
         QCOMPARE(m->InfoLbl->text(), QString());
     }
 
-    // A polygon record from a file with a radius below zero is described by its size; one
-    // with fewer than three sides gets the first line only.
-    void aPolygonFromAFileIsDescribedByItsSize_data()
+    // A polygon or circle record from a file with a radius or height below zero is described
+    // by its size; a polygon with fewer than three sides gets the first line only.
+    void aShapeFromAFileIsDescribedByItsSize_data()
     {
         QTest::addColumn<QByteArray>("fields");
         QTest::addColumn<QString>("memo");
@@ -265,8 +265,22 @@ private slots:
                                   << firstLine("Hexagon");
         QTest::newRow("sides -5") << QByteArray("[HEXAGON][160][160][-20][-20][0][0][0][0][15][0][30][-5]")
                                   << firstLine("Hexagon");
+        // The editor's box for a radius of -2 at the origin: flipped, centre still (0, 0).
+        const QString circleTerms = "( x  -  0.000 ) " + Sq + "  +  ( y  -  0.000 ) " + Sq;
+        QTest::newRow("circle, radius -2")
+            << QByteArray("[CIRCLE][180][180][140][140][-20][0][0][0][0][0][30][0]")
+            << firstLine("Circle") + "Shape type  =  ( Circle )   =  " + circleTerms + "  =  2.000 " + Sq + NL +
+                   "   Circumference ( c )  =  2 * Pi * r  =  12.566" + NL + "   Area ( a )  =  Pi * r " + Sq +
+                   "  =  12.566" + NL + "   Radius ( r )  =  c / ( 2 * Pi )  =  2.000" + NL;
+        QTest::newRow("cylinder, height -4")
+            << QByteArray("[CIRCLE][140][140][180][180][20][0][0][0][-40][1][30][0]")
+            << firstLine("Circle") + "Shape type  =  ( Cylinder )  Circumference ( c ),  Radius ( r ),  Height ( h )" + NL +
+                   "    Height (h)  =  4.000    Radius ( r )  =  2.000  " + NL +
+                   "    Circumference ( c )  =  2 * Pi * r  =  12.566" + NL + "    Circle area ( Ac )  =  Pi * r " + Sq +
+                   "  =  12.566" + NL + "    Lateral area ( Al )  =  c * h  =  50.265" + NL +
+                   "    Area total ( At )  =  Al + 2 * Pi * r " + Sq + "  =  75.398" + NL;
     }
-    void aPolygonFromAFileIsDescribedByItsSize()
+    void aShapeFromAFileIsDescribedByItsSize()
     {
         QFETCH(QByteArray, fields);
         QFETCH(QString, memo);
@@ -280,8 +294,8 @@ private slots:
             records << testdraw::record(n, "[LINE][1][" + QByteArray::number(300 + 5 * n) + "][20][300][0][0][0][0][0][0][0][0][255][0][W]");
         records << testdraw::record(4, fields + "[255][0][W]");
         const QByteArray list = testdraw::drawingOf(records);
-        QVERIFY(putFileBytes(h.folder() + "polygon.kzr", list + "\r\nIMAGES{4}\r\n"));
-        m->LoadDrawingFile(h.folder() + "polygon.kzr");
+        QVERIFY(putFileBytes(h.folder() + "shape.kzr", list + "\r\nIMAGES{4}\r\n"));
+        m->LoadDrawingFile(h.folder() + "shape.kzr");
         QCOMPARE(m->DrawingList, list);
         QTest::mouseMove(m->Picture11, {5, 5});
         QTest::mouseMove(m->Picture11, {160, 160});

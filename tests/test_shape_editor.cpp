@@ -626,31 +626,48 @@ private slots:
         QCOMPARE(m->DrawingList, drawing("[HYPER][160][160][200][100][0][0][0][1][0][0][0][0]"));
     }
 
-    // A polygon's radius is a length and its sides a count of three or more: the panel
-    // refuses anything less with its out-of-range message and keeps the drawing as it was.
-    void polygonSizesBelowAPolygon_data()
+    // A radius is a length of a pixel or more and a polygon's sides a count of three or more:
+    // the panel refuses anything less with its out-of-range message and keeps the drawing as
+    // it was. A solid's height below zero draws it downwards and is taken.
+    void sizesBelowAShape_data()
     {
+        QTest::addColumn<QByteArray>("shape");
+        QTest::addColumn<QPoint>("dot");
+        QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");  // empty: taken
-        QTest::newRow("radius below 0") << "EditX2" << "-2" << "'-2' is out of range";
-        QTest::newRow("radius 0") << "EditX2" << "0" << "'0' is out of range";
-        QTest::newRow("radius under a pixel") << "EditX2" << "0.05" << "'0.05' is out of range";
-        QTest::newRow("radius of a pixel") << "EditX2" << "0.1" << "";
-        QTest::newRow("no sides") << "EditY2" << "0" << "'0' is out of range";
-        QTest::newRow("sides below 0") << "EditY2" << "-5" << "'-5' is out of range";
-        QTest::newRow("two sides") << "EditY2" << "2" << "'2' is out of range";
-        QTest::newRow("three sides") << "EditY2" << "3" << "";
+        const QByteArray hexagon = "[HEXAGON][160][160][40][40][0][0][0][0][15][0][30][6]";
+        const QPoint hexDot(160, 160), circleDot(130, 140);
+        const QString hexTitle = "Edit Hexagon - (6 sides)", circleTitle = "Edit Circle";
+        QTest::newRow("radius below 0") << hexagon << hexDot << hexTitle << "EditX2" << "-2" << "'-2' is out of range";
+        QTest::newRow("radius 0") << hexagon << hexDot << hexTitle << "EditX2" << "0" << "'0' is out of range";
+        QTest::newRow("radius under a pixel") << hexagon << hexDot << hexTitle << "EditX2" << "0.05" << "'0.05' is out of range";
+        QTest::newRow("radius of a pixel") << hexagon << hexDot << hexTitle << "EditX2" << "0.1" << "";
+        QTest::newRow("no sides") << hexagon << hexDot << hexTitle << "EditY2" << "0" << "'0' is out of range";
+        QTest::newRow("sides below 0") << hexagon << hexDot << hexTitle << "EditY2" << "-5" << "'-5' is out of range";
+        QTest::newRow("two sides") << hexagon << hexDot << hexTitle << "EditY2" << "2" << "'2' is out of range";
+        QTest::newRow("three sides") << hexagon << hexDot << hexTitle << "EditY2" << "3" << "";
+        QTest::newRow("circle radius below 0") << CircleR2 << circleDot << circleTitle << "EditX2" << "-2" << "'-2' is out of range";
+        QTest::newRow("circle radius 0") << CircleR2 << circleDot << circleTitle << "EditX2" << "0" << "'0' is out of range";
+        QTest::newRow("circle radius under a pixel") << CircleR2 << circleDot << circleTitle << "EditX2" << "0.05" << "'0.05' is out of range";
+        QTest::newRow("circle radius of a pixel") << CircleR2 << circleDot << circleTitle << "EditX2" << "0.1" << "";
+        QTest::newRow("cylinder height below 0") << QByteArray("[CIRCLE][110][120][150][160][20][20][0][0][0][1][30][0]")
+                                                 << circleDot << "Edit Cilinder" << "EditA" << "-4" << "";
     }
-    void polygonSizesBelowAPolygon()
+    void sizesBelowAShape()
     {
+        QFETCH(QByteArray, shape);
+        QFETCH(QPoint, dot);
+        QFETCH(QString, title);
         QFETCH(QString, field);
         QFETCH(QString, typed);
         QFETCH(QString, message);
         Harness h;
-        const QByteArray list = drawing("[HEXAGON][160][160][40][40][0][0][0][0][15][0][30][6]");
+        const QByteArray list = drawing(shape);
         TMainCalc1* m = board(h, list);
-        openOn(m, {160, 160});
+        openOn(m, dot);
+        QCOMPARE(m->EquatLabel->text(), title);
         typeAndEnter(m->EditFrame->findChild<QLineEdit*>(field), typed);
         QVERIFY(m->EditFrame->isVisible());
         if (message.isEmpty()) {
@@ -660,7 +677,7 @@ private slots:
         }
         QCOMPARE(m->InfoLbl->text(), message);
         QCOMPARE(m->DrawingList, list);
-        QCOMPARE(m->EquatLabel->text(), QString("Edit Hexagon - (6 sides)"));
+        QCOMPARE(m->EquatLabel->text(), title);
         QTest::mouseClick(m->EditOk, Qt::LeftButton);  // refused again: nothing stored
         QCOMPARE(m->DrawingList, list);
     }

@@ -11,6 +11,10 @@ const QString CrLf = QStringLiteral("\r\n");
 
 QString T(double v) { return floatToText(v); }
 
+// A stored radius or height in units; a record from a file may hold it below zero (a flipped
+// box, a solid drawn downwards), and it is described by its size.
+double sizeOf(int tenths) { return std::abs(tenths / 10.0); }
+
 // A text field as the memo shows it: a label whole, a longer text (a hand-made file may hold
 // any length) cut after its first thousand characters, as laying out hundreds of thousands
 // of them, without a space to wrap at, would hold the window for many seconds. The record
@@ -36,7 +40,7 @@ QString circleTerms(QString (*mask)(double), double a, double b)
 
 void describeCircle(const ShapeSlots& s, const CanvasOrigin& o, QString& memo, QString& info)
 {
-    const double r = s.ShapeP3 / 10.0, h = s.ShapeQ1 / 10.0;
+    const double r = sizeOf(s.ShapeP3), h = sizeOf(s.ShapeQ1);
     const double a = (double(s.ShapeX1) + s.ShapeP3) / 10 - o.OriginX;
     const double b = o.OriginY - (double(s.ShapeY1) + s.ShapeP3) / 10;
     const double c = 2 * std::numbers::pi * r, ac = std::numbers::pi * r * r;
@@ -143,8 +147,7 @@ void describePolygon(const ShapeSlots& s, QString& memo, QString& info)
     info.clear();
     for (const PolygonText& p : polygonTexts) {
         if (p.sides != s.ShapeQ4) continue;
-        // A record from a file may hold a radius below zero; it is described by its size.
-        const double r = std::abs(s.ShapeP1 / 10.0);
+        const double r = sizeOf(s.ShapeP1);
         info = p.caption;
         memo += "Shape type  =  ( " + QString(p.name) + " )" + CrLf + "    r = Radius = " + F(r) + CrLf;
         for (const PolygonRow& row : polygonRows(p.sides, r)) memo += row.label + F(row.value) + CrLf;

@@ -268,6 +268,12 @@ public:
     {
         if (!error) error = "'" + f_.value(field) + "' is out of range";
     }
+    // A size or count below its least value is refused like one beyond the canvas.
+    int atLeast(int v, int least, const char* field)
+    {
+        if (v < least) tooLarge(field);
+        return v;
+    }
 
 private:
     int held(int v, const char* field)
@@ -302,7 +308,8 @@ std::optional<QString> readBack(const QString& kind, const FieldTexts& fields, S
             s.ShapeY1 = r.pixel((oy - b - rad) * 10, "EditX2");
             s.ShapeP1 = r.pixel((ox + a + rad) * 10, "EditX2");
             s.ShapeP2 = r.pixel((oy - b + rad) * 10, "EditX2");
-            s.ShapeP3 = r.pixel(rad * 10, "EditX2");
+            // A circle has a radius of a pixel or more; a negative one would flip its box.
+            s.ShapeP3 = r.atLeast(r.pixel(rad * 10, "EditX2"), 1, "EditX2");
             s.ShapeQ1 = r.scaled("EditA", 10);
             s.ShapeQ2 = r.truncated("EditB");
             s.ShapeQ3 = r.scaled("EditG", 10);
@@ -317,8 +324,7 @@ std::optional<QString> readBack(const QString& kind, const FieldTexts& fields, S
     if (kind == Text) {
         s.ShapeText3 = clean(fields.value("EditX2"));
         s.ShapeText4 = clean(fields.value("EditY2"));
-        const int size = r.integer("EditC");
-        if (!r.error && size < 1) r.tooLarge("EditC");
+        const int size = r.atLeast(r.integer("EditC"), 1, "EditC");
         s.ShapeText5 = QString::number(size);
         s.ShapeText6 = clean(fields.value("EditG"));
     } else if (kind == Line) {
@@ -341,11 +347,9 @@ std::optional<QString> readBack(const QString& kind, const FieldTexts& fields, S
     } else if (kind == Hexagon) {
         s.ShapeQ2 = r.integer("EditB");
         s.ShapeQ3 = r.scaled("EditA", 10);
-        s.ShapeP1 = s.ShapeP2 = r.scaled("EditX2", 10);
         // A polygon has a radius of a pixel or more and three sides or more.
-        if (!r.error && s.ShapeP1 < 1) r.tooLarge("EditX2");
-        s.ShapeQ4 = r.integer("EditY2");
-        if (!r.error && s.ShapeQ4 < 3) r.tooLarge("EditY2");
+        s.ShapeP1 = s.ShapeP2 = r.atLeast(r.scaled("EditX2", 10), 1, "EditX2");
+        s.ShapeQ4 = r.atLeast(r.integer("EditY2"), 3, "EditY2");
         s.ShapeQ1 = r.integer("EditG");
     } else if (kind == Parabola) {
         quadA = r.real("EditA");
