@@ -29,6 +29,7 @@
 #include "drawing/core/quadratic.h"
 #include "drawing/core/shape_records.h"
 #include "platform/colors.h"
+#include "platform/filestore.h"
 #include "platform/imagebox.h"
 #include "platform/platform.h"
 #include "platform/widgets.h"
@@ -235,6 +236,8 @@ public:
     bool SettingsFileKept = false;    // the same for the settings file
     KeptLines TapeAsRead;             // the tape and settings lines as read, for the lines the
     KeptLines SettingsAsRead;         // exit writes back unchanged
+    FileHead TapeOlderLines;          // the tape file's lines before those shown, written back
+                                      // ahead of the tape until the tape is emptied
     bool KeptFilesTold = false;       // the files kept are told once per run
     // The readout as decimal text, whatever base is shown; the readout itself is left alone.
     QString DecimalReadoutText() const;
@@ -270,6 +273,8 @@ public:
     // ---------------------------------------------------------------- calculation tape (app/tape.cpp)
     void TotalStrg_Change();                // keeps the newest tape line in view
     QString TapeText();                     // the tape as CR LF text, as the tape file holds it
+    QString TapeMemoText() const;           // the memo's text as typed, lines ended by CR LF
+    static QPlainTextEdit* newTapeMemo(QWidget* parent);
     void SetTapeText(const QString& text);  // replaces the tape (from the tape file)
     void CompleteTapeMemo();                // the memo takes in every tape line still waiting
     void showTape(const TapeChange& change); // brings the memo up to the engine's tape

@@ -191,7 +191,7 @@ CalcInput TMainCalc1::calcInput()
         if (MRButt[n - 1]) in.memories[n - 1] = MemoryText(n);
     in.base = CalcBase;
     if (tapeExternal_) {
-        in.editedTape = TotalStrg->toPlainText().replace('\n', LineBreak);
+        in.editedTape = TapeMemoText();
         tapeShownLength_ = in.editedTape->size();
         tapeExternal_ = false;
     }

@@ -254,7 +254,7 @@ void TMainCalc1::buildWindow()
     CalcPanel = new VclPanel(Panel1, "CalcPanel");
     CalcPanel->setGeometry(476, 4, 149, 325);
 
-    TotalStrg = new QPlainTextEdit(Panel1);
+    TotalStrg = newTapeMemo(Panel1);
     TotalStrg->setObjectName("TotalStrg");
     TotalStrg->setGeometry(6, 331, 259, 55);
     TotalStrg->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -35,36 +35,38 @@ void TMainCalc1::LoadSettings()
     // A file that cannot be read (too large, unreadable) is said once and read as empty; it and
     // one that is no regular file are kept from the exit save, which would replace them.
     const auto notRead = [this](const QString& why) { platform.showMessage("The file was not read: " + why); };
-    const auto read = [&](const QString& path, int lines, bool* kept) {
+    const auto read = [&](const QString& path, bool* kept, const std::function<bool(QByteArray*, QString*)>& readIt) {
         QByteArray bytes;
         QString error;
         CheckFileExists(path);
         *kept = FileFound != 255 && nameExists(path);
         if (FileFound != 255) return bytes;
-        const bool ok = lines > 0 ? readLeadingLines(path, lines, &bytes, &error) : readWholeFile(path, &bytes, &error);
-        if (!ok) {
+        if (!readIt(&bytes, &error)) {
             notRead(error);
             *kept = true;
         }
         return bytes;
     };
-    const QByteArray tape = read(tapePath(*this), 0, &TapeFileKept);
+    // The tape from its end: the newest lines the memo shows; older ones stay in the file as
+    // they are, and the exit writes them back ahead of the tape.
+    FileHead olderLines;
+    QByteArray tape = read(tapePath(*this), &TapeFileKept, [&](QByteArray* bytes, QString* error) {
+        return readTrailingLines(tapePath(*this), MaxTapeLines, MaxTapeLineBytes, bytes, &olderLines, error);
+    });
     if (FileFound == 255) {
-        // More than the memo shows before the window is due is refused as a file too large.
-        const QString text = decodeTape(tape);
-        const QString beyond = tapeBeyondLimits(text);
-        if (beyond.isEmpty()) {
-            TapeAsRead = KeptLines(tape);
-            SetTapeText(text);
-        } else {
-            notRead(tapePath(*this) + " " + beyond);
-            TapeFileKept = true;
-        }
+        QString text;
+        olderLines.takeIn(shownTapeLines(&tape, &text));
+        TapeAsRead = KeptLines(tape);
+        SetTapeText(text);
+        // Only now: showing the tape empties the memo first, which lets the older lines go.
+        TapeOlderLines = olderLines;
     }
 
     ThumbnailPath.clear();
     // Only the lines the settings use are read, whatever follows them.
-    const QByteArray settings = read(settingsPath(*this), SettingsLineCount, &SettingsFileKept);
+    const QByteArray settings = read(settingsPath(*this), &SettingsFileKept, [&](QByteArray* bytes, QString* error) {
+        return readLeadingLines(settingsPath(*this), SettingsLineCount, bytes, error);
+    });
     if (FileFound == 255) {
         SettingsAsRead = KeptLines(settings, SettingsLineCount);
         const SettingsValues v = decodeSettings(settings);
@@ -137,7 +139,7 @@ void TMainCalc1::SaveSettings()
 
     QString tapeError, settingsError;
     const bool tapeSaved =
-        TapeFileKept || writeWholeFile(tapePath(*this), encodeTape(TapeText(), TapeAsRead), &tapeError);
+        TapeFileKept || writeWholeFile(tapePath(*this), TapeOlderLines, encodeTape(TapeText(), TapeAsRead), &tapeError);
     const bool settingsSaved = SettingsFileKept ||
                                writeWholeFile(settingsPath(*this), encodeSettings(v, SettingsAsRead), &settingsError);
     if ((TapeFileKept || SettingsFileKept) && !KeptFilesTold) {

@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QMimeData>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -45,6 +46,80 @@ QString groupedLines(const QString& lines)
     text.append(p + start, n - start);
     return text;
 }
+
+// A line separator the tape's text holds in a line, or that was typed or pasted, carries this
+// mark; the others the memo holds are its own, put between lines grouped to a paragraph.
+constexpr int KeptSeparator = QTextFormat::UserProperty + 1;
+
+QTextCharFormat keptSeparator()
+{
+    QTextCharFormat mark;
+    mark.setProperty(KeptSeparator, true);
+    return mark;
+}
+
+void markAt(QTextDocument* doc, int at)
+{
+    QTextCursor c(doc);
+    c.setPosition(at);
+    c.setPosition(at + 1, QTextCursor::KeepAnchor);
+    c.mergeCharFormat(keptSeparator());
+}
+
+// Marks the line separators of tape text that went into the memo at `at`: each line break
+// of the text is one character there, every other character itself.
+void markSeparatorsOf(QTextDocument* doc, int at, QStringView tape)
+{
+    if (!tape.contains(QChar::LineSeparator)) return;
+    for (qsizetype i = 0; i < tape.size(); ++i, ++at) {
+        if (tape[i] == u'\r' && i + 1 < tape.size() && tape[i + 1] == u'\n') ++i;
+        else if (tape[i] == QChar::LineSeparator) markAt(doc, at);
+    }
+}
+
+// Replaces the memo's whole text. The memo gives all of it the format where its caret stands,
+// which may be a marked separator's: the caret is given the plain format first.
+void setMemoText(QPlainTextEdit* memo, const QString& text)
+{
+    QTextCursor caret = memo->textCursor();
+    if (caret.hasSelection()) {
+        caret.clearSelection();
+        memo->setTextCursor(caret);
+    }
+    QTextCharFormat plain = memo->currentCharFormat();
+    plain.clearProperty(KeptSeparator);
+    memo->setCurrentCharFormat(plain);
+    memo->setPlainText(text);
+}
+
+// The tape memo: what is pasted or dropped into it keeps its line separators.
+class TapeMemo : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        const int from = textCursor().selectionStart();
+        QPlainTextEdit::insertFromMimeData(source);
+        const int to = textCursor().position();
+        QTextDocument* doc = document();
+        QTextCursor marks(doc);
+        bool joined = false;
+        for (QTextBlock b = doc->findBlock(from); b.isValid() && b.position() < to; b = b.next()) {
+            const QString text = b.text();
+            for (qsizetype i = text.indexOf(QChar::LineSeparator); i >= 0; i = text.indexOf(QChar::LineSeparator, i + 1)) {
+                const int at = b.position() + int(i);
+                if (at < from || at >= to) continue;
+                // Part of the paste: one step to undo.
+                if (!joined) marks.joinPreviousEditBlock();
+                joined = true;
+                markAt(doc, at);
+            }
+        }
+        if (joined) marks.endEditBlock();
+    }
+};
 
 // The length of the tape's longest line, its line end not counted.
 qsizetype longestLine(const QString& tape)
@@ -95,11 +170,13 @@ public:
         wrapFor(tape);
         qsizetype cut = backOverLines(tape, tape.size(), kTailLines + 1);
         if (cut <= 0) {
-            memo_->setPlainText(tape);
+            setMemoText(memo_, tape);
+            markSeparatorsOf(memo_->document(), 0, tape);
             return;
         }
         ++cut;  // the tail starts after the line break
-        memo_->setPlainText(groupedLines(tape.mid(cut)));
+        setMemoText(memo_, groupedLines(tape.mid(cut)));
+        markSeparatorsOf(memo_->document(), 0, QStringView(tape).sliced(cut));
         // The tape itself, shared, not a copy of its head: copying a long tape costs as much as
         // showing it.
         head_ = tape;
@@ -164,7 +241,10 @@ private:
         start.beginEditBlock();
         for (qsizetype from = cut; from < headLength_;) {
             const qsizetype to = std::min(forwardOverLines(head_, from, kInsertLines), headLength_);
-            start.insertText(groupedLines(head_.sliced(from, to - from)));
+            const int at = start.position();
+            // In the plain format, not in that of a marked separator the memo may start with.
+            start.insertText(groupedLines(head_.sliced(from, to - from)), QTextCharFormat());
+            markSeparatorsOf(doc, at, QStringView(head_).sliced(from, to - from));
             from = to;
         }
         start.endEditBlock();
@@ -204,6 +284,25 @@ TapeHead* tapeHead(QPlainTextEdit* memo)
 }
 }  // namespace
 
+QPlainTextEdit* TMainCalc1::newTapeMemo(QWidget* parent) { return new TapeMemo(parent); }
+
+QString TMainCalc1::TapeMemoText() const
+{
+    // As typed, no-break spaces and all; the memo's own separators and paragraph ends are the
+    // tape's line breaks.
+    QString text;
+    const QTextBlock first = TotalStrg->document()->begin();
+    for (QTextBlock b = first; b.isValid(); b = b.next()) {
+        if (b != first) text += LineBreak;
+        for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment part = it.fragment();
+            if (part.charFormat().boolProperty(KeptSeparator)) text += part.text();
+            else text += part.text().replace(QChar::LineSeparator, LineBreak);
+        }
+    }
+    return text;
+}
+
 void TMainCalc1::setupTape()
 {
     TapeHead* head = tapeHead(TotalStrg);
@@ -213,6 +312,9 @@ void TMainCalc1::setupTape()
     resizeNow(TotalStrg);
     resizeNow(TotalStrg->viewport());
     connect(TotalStrg, &QPlainTextEdit::textChanged, this, [this, head] {
+        // A tape emptied (CLR, "CLS", every line deleted) is emptied whole: the older lines
+        // the tape file holds beyond those shown go as well.
+        if (TotalStrg->document()->isEmpty()) TapeOlderLines = FileHead();
         if (!tapeSyncing_ && !head->adding()) {
             // Someone else changed the memo while older lines still wait: emptied, it drops
             // them; edited, it gets them first, so the memo holds the whole tape again.
@@ -259,7 +361,9 @@ void TMainCalc1::showTape(const TapeChange& change)
             cur.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, cut);
             cur.removeSelectedText();
         }
-        cur.insertText(tape.mid(change.kept));
+        const int at = cur.position();
+        cur.insertText(tape.mid(change.kept), QTextCharFormat());
+        markSeparatorsOf(TotalStrg->document(), at, QStringView(tape).sliced(change.kept));
     }
     tapeShownLength_ = tape.size();
     tapeSyncing_ = false;
@@ -272,7 +376,7 @@ QString TMainCalc1::TapeText()
 {
     if (tapeExternal_) {
         // The memo was edited: the engine takes its text, which the memo already shows.
-        calcEngine.SetTape(TotalStrg->toPlainText().replace('\n', LineBreak));
+        calcEngine.SetTape(TapeMemoText());
         tapeShownLength_ = calcEngine.Tape().size();
         tapeExternal_ = false;
     }

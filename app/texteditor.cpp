@@ -199,7 +199,7 @@ void TMainCalc1::ViewEditor1Click()
     SetMenusEnabled(LockedByEveryView + QStringList{"TextEditor2", "CalcMode1", "File1"}, false);
     SetMenusEnabled({"TextEditor1"}, true);
     // A copy: what is edited here never goes back to the tape.
-    putEditorText(*this, TotalStrg->toPlainText());
+    putEditorText(*this, TapeMemoText().replace(LineBreak, QLatin1String("\n")));
     Storetext->setFocus();
 }
 

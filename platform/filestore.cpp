@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QList>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -195,9 +196,89 @@ int createBeside(const QByteArray& target, bool replacing, QByteArray* created)
     errno = EEXIST;
     return -1;
 }
+
+// The first `length` bytes of a file into a descriptor, a chunk at a time.
+bool copyStart(QFile& from, qint64 length, int to, QString* error)
+{
+    if (!from.seek(0)) {
+        report(error, from.errorString());
+        return false;
+    }
+    for (qint64 left = length; left > 0;) {
+        const QByteArray chunk = from.read(std::min<qint64>(left, qint64(1) << 20));
+        if (chunk.isEmpty()) {
+            report(error, from.error() != QFileDevice::NoError ? from.errorString() : "The old file has grown shorter.");
+            return false;
+        }
+        if (!writeAll(to, chunk)) {
+            report(error, systemReason());
+            return false;
+        }
+        left -= chunk.size();
+    }
+    return true;
+}
 }  // namespace
 
+bool readTrailingLines(const QString& path, int lines, qint64 maxLineBytes, QByteArray* bytes, FileHead* head,
+                       QString* error, qint64 maxBytes)
+{
+    bytes->clear();
+    *head = FileHead();
+    struct stat st {};
+    auto file = std::make_shared<QFile>();
+    if (!openRegular(path, *file, &st, error, maxBytes, false)) return false;
+    const qint64 size = st.st_size;
+    const auto failed = [&] {
+        report(error, "Cannot read " + path + ": " + file->errorString());
+        return false;
+    };
+    // Where the lines start is found first, walking back a chunk at a time through one buffer
+    // until no line further back can be taken; then they are read into a buffer of their size.
+    qint64 start = size;
+    int taken = 0;
+    // A line starts at q (0 < q < size) after an LF, or after a CR not followed by an LF.
+    const auto takeLineAt = [&](qint64 q) {
+        if (start - q > maxLineBytes || size - q > maxBytes) return false;
+        start = q;
+        return ++taken < lines;
+    };
+    QByteArray chunk(std::min<qint64>(size, qint64(1) << 20), Qt::Uninitialized);
+    bool nextIsLf = false, done = size == 0 || lines <= 0;
+    for (qint64 to = size; !done;) {
+        const qint64 from = std::max<qint64>(0, to - chunk.size());
+        if (!file->seek(from) || file->read(chunk.data(), to - from) != to - from) return failed();
+        const char* p = chunk.constData() - from;  // p[k] is the byte at k
+        for (qint64 k = to - 1; k >= from && !done; --k) {
+            if (p[k] == '\n' || (p[k] == '\r' && !nextIsLf)) {
+                if (k + 1 < size) done = !takeLineAt(k + 1);
+            } else if (start - k > maxLineBytes || size - k > maxBytes) {
+                done = true;  // the line the byte is in is too long, or takes the tail past the cap
+            }
+            nextIsLf = p[k] == '\n';
+        }
+        if (!done && from == 0) {
+            takeLineAt(0);
+            done = true;
+        }
+        to = from;
+    }
+    *bytes = QByteArray(size - start, Qt::Uninitialized);
+    if (!file->seek(start) || file->read(bytes->data(), bytes->size()) != bytes->size()) {
+        bytes->clear();
+        return failed();
+    }
+    head->file_ = std::move(file);
+    head->size_ = start;
+    return true;
+}
+
 bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error)
+{
+    return writeWholeFile(path, FileHead(), bytes, error);
+}
+
+bool writeWholeFile(const QString& path, const FileHead& head, const QByteArray& bytes, QString* error)
 {
     // The rename below would put a regular file in place of a FIFO or a device, or of what a
     // link leads to: such a name is refused before and once more just before the rename.
@@ -226,6 +307,10 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error
     };
     if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0)
         return fail("Cannot create file \"" + shown + "\". " + systemReason());
+    // A tape read from its end gets its older lines back first, as they were.
+    QString headError;
+    if (head.size_ > 0 && head.file_ && !copyStart(*head.file_, head.size_, fd, &headError))
+        return fail("Cannot write file \"" + shown + "\". " + headError);
     // A full disk shows in the write or only in the sync: the old file is replaced by none
     // but a whole new one.
     if (!writeAll(fd, bytes) || ::fsync(fd) != 0) return fail("Cannot write file \"" + shown + "\". " + systemReason());

@@ -2,6 +2,9 @@
 // Whole-file reading and writing for every file the program keeps or is handed.
 #include <QByteArray>
 #include <QString>
+#include <memory>
+
+class QFile;
 
 // Beyond this a drawing, a settings or tape file, a text or a picture is refused unread.
 constexpr qint64 MaxFileBytes = qint64(256) * 1024 * 1024;
@@ -27,10 +30,35 @@ bool readWholeFile(const QString& path, QByteArray* bytes, QString* error = null
 bool readLeadingLines(const QString& path, int lines, QByteArray* bytes, QString* error = nullptr,
                       qint64 maxBytes = MaxFileBytes);
 
+// The start of a file that a read left out, to be written back unchanged ahead of new bytes.
+// Its bytes come from the file as it was opened for the read, which stays open meanwhile:
+// a file put in its place since, by a save or by anyone else, does not change them.
+class FileHead {
+public:
+    qint64 size() const { return size_; }
+    // The next `bytes` bytes of the file belong to the head as well: read, but left out too.
+    void takeIn(qint64 bytes) { size_ += bytes; }
+
+private:
+    friend bool readTrailingLines(const QString&, int, qint64, QByteArray*, FileHead*, QString*, qint64);
+    friend bool writeWholeFile(const QString&, const FileHead&, const QByteArray&, QString*);
+    std::shared_ptr<QFile> file_;
+    qint64 size_ = 0;
+};
+
+// Reads the end of a regular file: its last `lines` lines (CR LF, LF or a lone CR ends one, a
+// last line without an end counts), fewer when they would pass maxBytes, and none from the
+// newest line on that is longer than maxLineBytes, its line end counted. What lies before them
+// is never read and goes into `head`. Refused like readWholeFile, though never for its size.
+bool readTrailingLines(const QString& path, int lines, qint64 maxLineBytes, QByteArray* bytes, FileHead* head,
+                       QString* error = nullptr, qint64 maxBytes = MaxFileBytes);
+
 // Writes the bytes beside the old file and renames them over it only once every byte has
 // been flushed and synced without error; on any failure the old file stays whole. A name
 // that mayWriteTo refuses is left as it is and the write fails.
 bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// The same, with the head's bytes written first.
+bool writeWholeFile(const QString& path, const FileHead& head, const QByteArray& bytes, QString* error = nullptr);
 
 // The folder of the running program followed by "/", found by the bytes of its name wherever
 // it lies (a name that is no UTF-8 too); empty when the program's file cannot be found.

@@ -696,13 +696,9 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("odd");
-        QTest::newRow("tape too large") << "TotalStr.dat" << "too large";
         QTest::newRow("settings too large") << "Ostrel.ini" << "too large";
         QTest::newRow("settings a fifo") << "Ostrel.ini" << "fifo";
         QTest::newRow("tape a link to a fifo") << "TotalStr.dat" << "link to fifo";
-        // More than the memo can show before the window is due.
-        QTest::newRow("tape of too many lines") << "TotalStr.dat" << "many lines";
-        QTest::newRow("tape with a line too long") << "TotalStr.dat" << "long line";
     }
     void filesNotReadAtStartAreKeptAtExit()
     {
@@ -718,29 +714,71 @@ private slots:
             QCOMPARE(::mkfifo(QFile::encodeName(h.folder() + "pipe").constData(), 0600), 0);
             QCOMPARE(::symlink("pipe", QFile::encodeName(path).constData()), 0);
         }
-        QByteArray tape;
-        if (odd == "many lines") tape = "1 + 1 = 2\r\n" + QByteArray(1000000, '\n');
-        if (odd == "long line") tape = "1 + 1 = 2\r\n" + QByteArray(1000001, '7') + "\r\n";
-        if (!tape.isEmpty()) QVERIFY(putFileBytes(path, tape));
         const char kind = kindAt(path);
         TMainCalc1* m = h.start();
-        if (!tape.isEmpty()) {
-            QCOMPARE(h.platform.count("message:The file was not read"), 1);
-            QCOMPARE(m->TotalStrg->toPlainText(), QString());
-        }
         m->TotalStrg->setPlainText("1 + 1 = 2\r\n");
         const int before = h.platform.messages().size();
         m->SaveSettings();  // the exit saves twice
         m->SaveSettings();
         QCOMPARE(kindAt(path), kind);
         if (odd == "too large") QCOMPARE(QFileInfo(path).size(), big);
-        if (!tape.isEmpty()) QCOMPARE(fileBytes(path), tape);
         const QStringList told = h.platform.messages().mid(before);
         QCOMPARE(told.size(), 1);
         QVERIFY2(told[0].contains("kept") && told[0].contains(path), qPrintable(told[0]));
         // The other file is saved as always.
         const QString saved = h.folder() + (file == "Ostrel.ini" ? "TotalStr.dat" : "Ostrel.ini");
         QVERIFY(kindAt(saved) == 'r' && QFileInfo(saved).size() > 0);
+    }
+
+    // A tape file of more than the memo shows at start-up (more lines, a longer line, more
+    // bytes) is read from its end, not refused: what the memo leaves out is written back by the
+    // exit, byte for byte, ahead of the tape.
+    void tapeLeftOutAtStartIsKeptAtExit_data()
+    {
+        QTest::addColumn<QByteArray>("tape");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("saved");  // before the line typed; the lines shown end in CR LF
+        const QByteArray many = "1 + 1 = 2\r\n" + QByteArray(1000000, '\n');
+        QTest::newRow("more lines than shown")
+            << many << QString(1000000, '\n') << "1 + 1 = 2\r\n" + QByteArray("\r\n").repeated(1000000);
+        const QByteArray tooLong = "1 + 1 = 2\r\n" + QByteArray(1000001, '7') + "\r\n";
+        QTest::newRow("a line too long") << tooLong << QString() << tooLong;
+        QTest::newRow("more bytes than a file may have") << QByteArray() << QString() << QByteArray();
+        // Not beyond: a line of fewer characters than its bytes, read back over several reads.
+        const QString wide = "1 + 1 = 2\n" + QString(600000, QChar(0x20AC)) + "\n";
+        const QByteArray wideBytes = wide.toUtf8().replace("\n", "\r\n");
+        QTest::newRow("a long line of wide characters") << wideBytes << wide << wideBytes;
+    }
+    void tapeLeftOutAtStartIsKeptAtExit()
+    {
+        QFETCH(QByteArray, tape);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, saved);
+        Harness h(Harness::Empty);
+        const QString path = h.folder() + "TotalStr.dat";
+        const qint64 size = tape.isEmpty() ? MaxFileBytes + 1 : tape.size();
+        QVERIFY(tape.isEmpty() ? putSparseFile(path, "5 + 3 = 8", size) : putFileBytes(path, tape));
+        TMainCalc1* m = h.start();
+        QCOMPARE(h.platform.count("message:The file was not read"), 0);
+        QCOMPARE(m->TotalStrg->toPlainText(), shown);
+        m->TotalStrg->setFocus();
+        QTest::keyClick(m->TotalStrg, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(m->TotalStrg, "new");
+        QTest::keyClick(m->TotalStrg, Qt::Key_Return);
+        m->SaveSettings();  // the exit saves twice
+        m->SaveSettings();
+        QCOMPARE(h.platform.count("message:Not saved"), 0);
+        QCOMPARE(h.platform.count("message:The tape could not be saved"), 0);
+        if (!tape.isEmpty()) {
+            QCOMPARE(fileBytes(path), saved + "new\r\n");
+            return;
+        }
+        QCOMPARE(QFileInfo(path).size(), size + 5);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(9), QByteArray("5 + 3 = 8"));
+        QVERIFY(file.seek(size));
+        QCOMPARE(file.readAll(), QByteArray("new\r\n"));
     }
 
     // Only the lines the settings use are read: what follows them, however much, is not.

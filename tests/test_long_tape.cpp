@@ -120,6 +120,10 @@ private slots:
             if (i == 99999) QTest::newRow("100,000 lines") << lines;
         }
         QTest::newRow("a million lines") << lines;
+        // Beyond what the memo shows the start reads the newest million from the end, as fast.
+        QByteArray more;
+        for (int i = 0; i < 200000; ++i) more += QByteArray::number(i) + " - 1 = " + QByteArray::number(i - 1) + "\r\n";
+        QTest::newRow("more than a million lines") << more + lines;
         QTest::newRow("a million line breaks") << QByteArray(999999, '\n') + "12 + 1 = 13";
         QTest::newRow("a line of a million digits") << "2 + 2 = 4\r\n" + QByteArray(999999, '7') + "8\r\n";
     }
@@ -137,6 +141,9 @@ private slots:
         QCOMPARE(big->platform.count("message:The file was not read"), 0);
         QString lines = QString::fromUtf8(tape).replace("\r\n", "\n");
         if (!lines.endsWith('\n')) lines += '\n';
+        qsizetype shownFrom = 0;
+        for (qsizetype older = lines.count('\n') - 1000000; older > 0; --older) shownFrom = lines.indexOf('\n', shownFrom) + 1;
+        lines.remove(0, shownFrom);
         QCOMPARE(m->TotalStrg->toPlainText(), lines);
         QVERIFY(!m->TotalStrg->horizontalScrollBar()->isVisible());
         const QString last = lines.chopped(1).section('\n', -1);

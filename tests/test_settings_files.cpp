@@ -2,6 +2,7 @@
 // change comes back byte for byte in whatever encoding it was read, a file name stored in
 // single bytes opens its file, and a stored readout the keypad would refuse starts as "0".
 #include <QBuffer>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QtTest>
 #include <cstdio>
@@ -80,6 +81,27 @@ bool exitThroughMenu(FakePlatform& platform, TMainCalc1* m)
     return true;
 }
 void exitProgram(Harness& h) { QVERIFY(exitThroughMenu(h.platform, h.main)); }
+
+// Whether the start told of a file it did not read, or the exit of one it did not save.
+int filesNotHandled(const Harness& h)
+{
+    return h.platform.count("message:The file was not read") + h.platform.count("message:Not saved");
+}
+
+// The caret after the tape memo's last character, as a click there leaves it.
+void toEndOfTape(TMainCalc1* m)
+{
+    m->TotalStrg->setFocus();
+    QTest::keyClick(m->TotalStrg, Qt::Key_End, Qt::ControlModifier);
+}
+
+void pasteIntoTape(TMainCalc1* m, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    toEndOfTape(m);
+    QTest::keyClick(m->TotalStrg, Qt::Key_V, Qt::ControlModifier);
+    QGuiApplication::clipboard()->clear();
+}
 
 void typeIntoReadout(TMainCalc1* m, const QString& keys)
 {
@@ -249,6 +271,101 @@ private slots:
         lines[1] = readout;
         QCOMPARE(h.readFile("Ostrel.ini"), settingsWith(lines));
         QCOMPARE(h.readFile("TotalStr.dat"), tape + tapeAdded);
+    }
+
+    // A tape grown past what a start shows, by calculations or by a paste into the memo, is
+    // read at the next start from its end: the newest lines that fit are shown, and the older
+    // ones stay in the file byte for byte ahead of every line added since, start after start.
+    void aTapeGrownPastTheStartIsKept_data()
+    {
+        QTest::addColumn<QByteArray>("tape");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QStringList>("firstShown");  // the memo's first line at the second and third start
+        QByteArray million = Bom + "caf\xE9 = 1\r\n" "\xC2\xB5 = 2\r\n";
+        for (int i = 3; i < 1000000; ++i) million += QByteArray::number(i) + " + 0 = " + QByteArray::number(i) + "\r\n";
+        million += "caf\xE9 = 3\r\n";
+        // The byte-order mark and the single-byte line go out of view; the memo starts at the next.
+        QTest::newRow("a million lines and one calculation")
+            << million << QString() << QStringList{"\u00b5 = 2\n", "3 + 0 = 3\n"};
+        QString longLine;
+        while (longLine.size() <= 1000000) longLine += "1 + 1 = 2 ";
+        QTest::newRow("a line too long pasted")
+            << QByteArray("5 + 3 = 8\r\n") << longLine + "\n" << QStringList{"1 + 1 = 2\n", "1 + 1 = 2\n"};
+    }
+    void aTapeGrownPastTheStartIsKept()
+    {
+        QFETCH(QByteArray, tape);
+        QFETCH(QString, pasted);
+        QFETCH(QStringList, firstShown);
+        QByteArray expected = tape + pasted.toUtf8().replace("\n", "\r\n") + "1 + 1 = 2\r\n";
+        {
+            Harness h(Harness::Empty);
+            h.writeFile("TotalStr.dat", tape);
+            TMainCalc1* m = h.start();
+            if (!pasted.isEmpty()) pasteIntoTape(m, pasted);
+            typeIntoReadout(m, "1+1\r");
+            exitProgram(h);
+            QCOMPARE(filesNotHandled(h), 0);
+            QCOMPARE(h.readFile("TotalStr.dat"), expected);
+            tape = expected;
+        }
+        QString lastAdded = "1 + 1 = 2";
+        for (const QString& added : {QString("2 + 2 = 4"), QString("3 + 3 = 6")}) {
+            Harness h(Harness::Empty);
+            h.writeFile("TotalStr.dat", tape);
+            TMainCalc1* m = h.start();
+            QCOMPARE(filesNotHandled(h), 0);
+            const QString shown = m->TotalStrg->toPlainText();
+            QVERIFY2(shown.startsWith(firstShown.takeFirst()), qPrintable(shown.left(80)));
+            QVERIFY2(shown.endsWith(lastAdded + "\n"), qPrintable(shown.right(80)));
+            QVERIFY(shown.count('\n') <= 1000000);
+            typeIntoReadout(m, added.left(1) + "+" + added.left(1) + "\r");
+            exitProgram(h);
+            QCOMPARE(filesNotHandled(h), 0);
+            expected += added.toUtf8() + "\r\n";
+            QCOMPARE(h.readFile("TotalStr.dat"), expected);
+            tape = expected;
+            lastAdded = added;
+        }
+    }
+
+    // What is typed or pasted into the tape memo is saved as it reads there, as the text
+    // editor's text is: a no-break space stays one, and a line separator within a line (typed,
+    // pasted or read from the tape file) leaves it one line, in a tape shown whole or one shown
+    // with many lines to a paragraph.
+    void theTapeMemoKeepsWhatWasTyped_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::newRow("a short tape") << 3;
+        QTest::newRow("a long tape") << 3000;
+    }
+    void theTapeMemoKeepsWhatWasTyped()
+    {
+        QFETCH(int, lines);
+        QByteArray tape = "7 \xE2\x80\xA8x = 7\r\n";
+        for (int i = 1; i < lines; ++i) tape += QByteArray::number(i) + " + 1 = " + QByteArray::number(i + 1) + "\r\n";
+        Harness h(Harness::Empty);
+        h.writeFile("TotalStr.dat", tape);
+        TMainCalc1* m = h.start();
+        toEndOfTape(m);
+        QTest::keyClicks(m->TotalStrg, QString("1\u00a0000 \u00d7 2 = 2\u00a0000"));
+        QTest::keyClick(m->TotalStrg, Qt::Key_Return);
+        pasteIntoTape(m, QString("Sin\u2028Cos = 1\n"));
+        // The calculation takes the tape from the memo, the exit once more.
+        typeIntoReadout(m, "1+1\r");
+        exitProgram(h);
+        const QByteArray saved = tape + "1\xC2\xA0" "000 \xC3\x97 2 = 2\xC2\xA0" "000\r\n" "Sin\xE2\x80\xA8" "Cos = 1\r\n" "1 + 1 = 2\r\n";
+        QCOMPARE(h.readFile("TotalStr.dat"), saved);
+
+        // The next start reads it so, and a change elsewhere in the memo keeps it.
+        Harness again(Harness::Empty);
+        again.writeFile("TotalStr.dat", saved);
+        m = again.start();
+        toEndOfTape(m);
+        QTest::keyClick(m->TotalStrg, Qt::Key_Backspace);
+        QTest::keyClick(m->TotalStrg, Qt::Key_Return);
+        exitProgram(again);
+        QCOMPARE(again.readFile("TotalStr.dat"), saved);
     }
 
     // A stored name in single bytes that names no file is told as any missing drawing, by the

@@ -1,18 +1,40 @@
 #include "app/core/tape_limits.h"
 
-QString tapeBeyondLimits(const QString& tape)
+#include "app/core/settings_codec.h"
+
+namespace {
+// The number of lines up to the last one longer than the memo shows, 0 when there is none.
+qsizetype linesUpToLastTooLong(const QString& tape)
 {
-    const auto tooLong = [](qsizetype length) {
-        return "has a line of " + QString::number(length) + " characters (at most " +
-               QString::number(MaxTapeLineLength) + ")";
-    };
-    qsizetype lines = 0, start = 0;
+    qsizetype lines = 0, upTo = 0, start = 0;
     for (qsizetype i = tape.indexOf(u'\n'); i >= 0; i = tape.indexOf(u'\n', start)) {
-        const qsizetype length = i - start - (i > start && tape[i - 1] == u'\r' ? 1 : 0);
-        if (length > MaxTapeLineLength) return tooLong(length);
-        if (++lines > MaxTapeLines) return "has more than " + QString::number(MaxTapeLines) + " lines";
+        ++lines;
+        if (i - 1 - start > MaxTapeLineLength) upTo = lines;  // every line ends in CR LF
         start = i + 1;
     }
-    if (tape.size() - start > MaxTapeLineLength) return tooLong(tape.size() - start);
-    return {};
+    return upTo;
+}
+
+// Where the bytes after their first `lines` lines start (CR LF, LF or a lone CR ends a line).
+qsizetype afterLines(const QByteArray& bytes, qsizetype lines)
+{
+    qsizetype at = 0;
+    for (qsizetype n = 0; n < lines && at < bytes.size(); ++at) {
+        if (bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n') ++at;
+        if (bytes[at] == '\r' || bytes[at] == '\n') ++n;
+    }
+    return at;
+}
+}  // namespace
+
+qsizetype shownTapeLines(QByteArray* bytes, QString* text)
+{
+    *text = decodeTape(*bytes);
+    const qsizetype tooLong = linesUpToLastTooLong(*text);
+    if (tooLong == 0) return 0;
+    const qsizetype cut = afterLines(*bytes, tooLong);
+    bytes->remove(0, cut);
+    // Read again on its own, as the next start will read what follows the kept lines.
+    *text = decodeTape(*bytes);
+    return cut;
 }
