@@ -3,6 +3,7 @@
 #include "app/core/numtext.h"
 #include "app/core/settings_codec.h"
 #include "app/core/tape_limits.h"
+#include "platform/filenames.h"
 #include "platform/filestore.h"
 #include "platform/pictures.h"
 
@@ -145,8 +146,8 @@ void TMainCalc1::SaveSettings()
     if ((TapeFileKept || SettingsFileKept) && !KeptFilesTold) {
         KeptFilesTold = true;
         QStringList kept;
-        if (TapeFileKept) kept << tapePath(*this);
-        if (SettingsFileKept) kept << settingsPath(*this);
+        if (TapeFileKept) kept << fileNameShown(tapePath(*this));
+        if (SettingsFileKept) kept << fileNameShown(settingsPath(*this));
         platform.showMessage("Not saved: the file could not be read at start-up and was kept as it was: " +
                              kept.join(", "));
     }
