@@ -67,8 +67,8 @@ private:
 
 // The 44 lines, each ended by CR LF, UTF-8 (the file names of lines 12 and 13 with the bytes
 // they name, held bytes as they were read). With the lines as read, each other line written as
-// it was read keeps its bytes. Line
-// breaks inside a text become spaces so that no value can push the later ones out of their lines.
+// it was read keeps its bytes. Line breaks inside a text become spaces so that no value can
+// push the later ones out of their lines.
 QByteArray encodeSettings(const SettingsValues& values, const KeptLines& asRead = {});
 
 // Reads whatever is there: missing lines read as empty, lines past 44 are ignored, and a
