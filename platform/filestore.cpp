@@ -219,6 +219,16 @@ bool copyStart(QFile& from, qint64 length, int to, QString* error)
 }
 }  // namespace
 
+namespace {
+// Where the byte last stands in p[from] to p[to - 1], else from - 1.
+qint64 lastByteBefore(const char* p, char byte, qint64 from, qint64 to)
+{
+    if (to <= from) return from - 1;
+    const void* hit = ::memrchr(p + from, byte, size_t(to - from));
+    return hit ? static_cast<const char*>(hit) - p : from - 1;
+}
+}  // namespace
+
 bool readTrailingLines(const QString& path, int lines, qint64 maxLineBytes, QByteArray* bytes, FileHead* head,
                        QString* error, qint64 maxBytes)
 {
@@ -229,7 +239,7 @@ bool readTrailingLines(const QString& path, int lines, qint64 maxLineBytes, QByt
     if (!openRegular(path, *file, &st, error, maxBytes, false)) return false;
     const qint64 size = st.st_size;
     const auto failed = [&] {
-        report(error, "Cannot read " + path + ": " + file->errorString());
+        report(error, "Cannot read " + fileNameShown(path) + ": " + file->errorString());
         return false;
     };
     // Where the lines start is found first, walking back a chunk at a time through one buffer
@@ -248,13 +258,27 @@ bool readTrailingLines(const QString& path, int lines, qint64 maxLineBytes, QByt
         const qint64 from = std::max<qint64>(0, to - chunk.size());
         if (!file->seek(from) || file->read(chunk.data(), to - from) != to - from) return failed();
         const char* p = chunk.constData() - from;  // p[k] is the byte at k
-        for (qint64 k = to - 1; k >= from && !done; --k) {
-            if (p[k] == '\n' || (p[k] == '\r' && !nextIsLf)) {
-                if (k + 1 < size) done = !takeLineAt(k + 1);
-            } else if (start - k > maxLineBytes || size - k > maxBytes) {
-                done = true;  // the line the byte is in is too long, or takes the tail past the cap
+        // Line ends are found a block at a time: the newest LF and the newest CR below k.
+        qint64 lf = lastByteBefore(p, '\n', from, to), cr = lastByteBefore(p, '\r', from, to);
+        for (qint64 k = to - 1; !done;) {
+            if (cr == k && nextIsLf) cr = lastByteBefore(p, '\r', from, cr);  // the CR of a CR LF ends no line
+            const qint64 end = std::max(lf, cr);
+            // The bytes above that end (down to the block's start) lie in the line being taken:
+            // the lowest of them decides whether it grows too long or takes the tail past the cap.
+            const qint64 lowest = std::max(end + 1, from);
+            if (lowest <= k && (start - lowest > maxLineBytes || size - lowest > maxBytes)) {
+                done = true;
+                break;
             }
-            nextIsLf = p[k] == '\n';
+            if (end < from) {
+                if (lowest <= k) nextIsLf = false;
+                break;
+            }
+            if (end + 1 < size) done = !takeLineAt(end + 1);
+            nextIsLf = p[end] == '\n';
+            if (end == lf) lf = lastByteBefore(p, '\n', from, lf);
+            else cr = lastByteBefore(p, '\r', from, cr);
+            k = end - 1;
         }
         if (!done && from == 0) {
             takeLineAt(0);
