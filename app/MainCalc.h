@@ -23,6 +23,7 @@
 #include "app/core/calc_engine.h"
 #include "app/core/orbit_math.h"
 #include "app/core/settings_codec.h"
+#include "app/core/tape_model.h"
 #include "app/core/textfile.h"
 #include "drawing/core/measure.h"
 #include "drawing/core/render_math.h"
@@ -234,10 +235,8 @@ public:
     bool SettingsSaveReported = false;// a failed save is told once per run
     bool TapeFileKept = false;        // the tape file was there but not read: the exit keeps it
     bool SettingsFileKept = false;    // the same for the settings file
-    KeptLines TapeAsRead;             // the tape and settings lines as read, for the lines the
-    KeptLines SettingsAsRead;         // exit writes back unchanged
-    FileHead TapeOlderLines;          // the tape file's lines before those shown, written back
-                                      // ahead of the tape until the tape is emptied
+    KeptLines SettingsAsRead;         // the settings lines as read, for the lines the exit
+                                      // writes back unchanged
     bool KeptFilesTold = false;       // the files kept are told once per run
     // The readout as decimal text, whatever base is shown; the readout itself is left alone.
     QString DecimalReadoutText() const;
@@ -267,20 +266,31 @@ public:
     CalcOutcome pressCalc(const CalcPress& key);
     CalcInput calcInput();
     void showCalc(const CalcOutcome& out);
-    CalcEngine calcEngine;
+    TapeModel tapeModel;              // the tape: the file's lines, those shown, this run's
+    CalcEngine calcEngine{tapeModel};
     TColor readOutColor_ = 16777215;
 
     // ---------------------------------------------------------------- calculation tape (app/tape.cpp)
+    // The memo TotalStrg shows tapeModel; the user's edits in it go to the model before
+    // anything reads or changes the tape.
     void TotalStrg_Change();                // keeps the newest tape line in view
-    QString TapeText();                     // the tape as CR LF text, as the tape file holds it
+    QString TapeText();                     // the tape as CR LF text, the older lines aside
     QString TapeMemoText() const;           // the memo's text as typed, lines ended by CR LF
     static QPlainTextEdit* newTapeMemo(QWidget* parent);
-    void SetTapeText(const QString& text);  // replaces the tape (from the tape file)
+    void SetTapeText(const QString& text);  // replaces the tape, as read from a file of no more
+    void ClearTape();                       // "CLS": the tape and its older lines go
     void CompleteTapeMemo();                // the memo takes in every tape line still waiting
-    void showTape(const TapeChange& change); // brings the memo up to the engine's tape
-    int tapeShownLength_ = 0;               // engine tape length the memo shows
+    void PushTapeEdit();                    // the tape takes the memo's text, when edited
+    void ShowTapeAnew();                    // the memo shows what the tape changed
+    void showTape(const TapeChange& change); // brings the memo up to the tape
+    int tapeShownLength_ = 0;               // tape text length the memo shows
     bool tapeSyncing_ = false;
-    bool tapeExternal_ = false;             // the memo was changed by someone else
+    bool memoEdited_ = false;               // the user changed the memo since the tape took it
+
+    // ---------------------------------------------------------------- tape file (app/tapefile.cpp)
+    void LoadTape(const QString& path, const QByteArray& tail, const FileHead& older);
+    bool SaveTape(QString* error);          // false: not saved, the reason in `error`
+    QString TapeStartNote() const;          // what the start tells of lines left unshown
 
     // ---------------------------------------------------------------- memories, readout check, keyboard (app/memories.cpp)
     void CEButtClick();

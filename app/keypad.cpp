@@ -190,11 +190,8 @@ CalcInput TMainCalc1::calcInput()
     for (int n = 1; n <= MemoryCount; ++n)
         if (MRButt[n - 1]) in.memories[n - 1] = MemoryText(n);
     in.base = CalcBase;
-    if (tapeExternal_) {
-        in.editedTape = TapeMemoText();
-        tapeShownLength_ = in.editedTape->size();
-        tapeExternal_ = false;
-    }
+    // The key works on the tape as the memo shows it, edits and all.
+    PushTapeEdit();
     return in;
 }
 

@@ -508,9 +508,12 @@ void TMainCalc1::FormCreate()
     IdleCountdown = 12000;
     setTimerEnabled(Timer1, true);
 
-    // The message line is emptied, except for an error the settings load reported.
+    // The message line is emptied, except for an error the settings load reported and what
+    // the tape leaves unshown, in one line.
     Panel1->move(2, 4);
-    InfoLbl->setText(settingsReport_);
+    QStringList told{settingsReport_, TapeStartNote()};
+    told.removeAll(QString());
+    InfoLbl->setText(told.join(" - "));
 
     // The splash wait: Timer1 counts SplashTicks down while the pump sleeps between ticks.
     SplashTicks = 60;

@@ -51,17 +51,11 @@ void TMainCalc1::LoadSettings()
     // The tape from its end: the newest lines the memo shows; older ones stay in the file as
     // they are, and the exit writes them back ahead of the tape.
     FileHead olderLines;
-    QByteArray tape = read(tapePath(*this), &TapeFileKept, [&](QByteArray* bytes, QString* error) {
+    const QByteArray tape = read(tapePath(*this), &TapeFileKept, [&](QByteArray* bytes, QString* error) {
         return readTrailingLines(tapePath(*this), MaxTapeLines, MaxTapeLineBytes, bytes, &olderLines, error);
     });
-    if (FileFound == 255) {
-        QString text;
-        olderLines.takeIn(shownTapeLines(&tape, &text));
-        TapeAsRead = KeptLines(tape);
-        SetTapeText(text);
-        // Only now: showing the tape empties the memo first, which lets the older lines go.
-        TapeOlderLines = olderLines;
-    }
+    if (FileFound == 255) LoadTape(tapePath(*this), tape, olderLines);
+    else tapeModel.fileIs(tapePath(*this), identityOf(tapePath(*this)));
 
     ThumbnailPath.clear();
     // Only the lines the settings use are read, whatever follows them.
@@ -140,7 +134,7 @@ void TMainCalc1::SaveSettings()
 
     QString tapeError, settingsError;
     const bool tapeSaved =
-        TapeFileKept || writeWholeFile(tapePath(*this), TapeOlderLines, encodeTape(TapeText(), TapeAsRead), &tapeError);
+        TapeFileKept || SaveTape(&tapeError);
     const bool settingsSaved = SettingsFileKept ||
                                writeWholeFile(settingsPath(*this), encodeSettings(v, SettingsAsRead), &settingsError);
     if ((TapeFileKept || SettingsFileKept) && !KeptFilesTold) {

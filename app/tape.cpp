@@ -25,56 +25,93 @@ constexpr int kInsertLines = 64 * kLinesPerParagraph;
 // memo; a tape with lines longer than this wraps anywhere, which costs one pass.
 constexpr qsizetype kWordWrapLine = 10000;
 
+// The memo shows a paragraph separator the tape holds within a line as a marked line
+// separator: as a character of its own it would end the memo's paragraph, a line break.
+constexpr QChar HeldParagraph = QChar::LineSeparator;
+
 // The memo's text for whole tape lines (each ended by CR LF): the last break of every
-// kLinesPerParagraph lines, and the last one of all, ends a paragraph.
-QString groupedLines(const QString& lines)
+// kLinesPerParagraph lines, and the last one of all, ends a paragraph; with `grouped` false
+// every break does.
+QString shownLines(QStringView lines, bool grouped = true)
 {
     QString text;
     text.reserve(lines.size());
-    const QChar* p = lines.constData();
+    const QChar* p = lines.data();
     const qsizetype n = lines.size();
     qsizetype start = 0;
     int count = 0;
     for (qsizetype i = 0; i < n; ++i) {
+        if (p[i] == QChar::ParagraphSeparator) {
+            text.append(p + start, i - start).append(HeldParagraph);
+            start = i + 1;
+            continue;
+        }
         if (p[i] != u'\r' && p[i] != u'\n') continue;
         text.append(p + start, i - start);
         if (p[i] == u'\r' && i + 1 < n && p[i + 1] == u'\n') ++i;
         start = i + 1;
         const bool last = start == n;
-        text.append(++count % kLinesPerParagraph == 0 || last ? QChar(u'\n') : QChar(QChar::LineSeparator));
+        text.append(!grouped || ++count % kLinesPerParagraph == 0 || last ? QChar(u'\n') : QChar(QChar::LineSeparator));
     }
     text.append(p + start, n - start);
     return text;
 }
 
-// A line separator the tape's text holds in a line, or that was typed or pasted, carries this
-// mark; the others the memo holds are its own, put between lines grouped to a paragraph.
+// A line or paragraph separator the tape's text holds in a line, or that was typed or pasted,
+// carries this mark with the character it stands for; the line separators the memo holds
+// unmarked are its own, put between lines grouped to a paragraph.
 constexpr int KeptSeparator = QTextFormat::UserProperty + 1;
 
-QTextCharFormat keptSeparator()
+void markAt(QTextDocument* doc, int at, QChar kept)
 {
     QTextCharFormat mark;
-    mark.setProperty(KeptSeparator, true);
-    return mark;
-}
-
-void markAt(QTextDocument* doc, int at)
-{
+    mark.setProperty(KeptSeparator, int(kept.unicode()));
     QTextCursor c(doc);
     c.setPosition(at);
     c.setPosition(at + 1, QTextCursor::KeepAnchor);
-    c.mergeCharFormat(keptSeparator());
+    c.mergeCharFormat(mark);
 }
 
-// Marks the line separators of tape text that went into the memo at `at`: each line break
-// of the text is one character there, every other character itself.
+// Marks the separators of tape text that went into the memo at `at`: each line break of the
+// text is one character there, every other character itself.
 void markSeparatorsOf(QTextDocument* doc, int at, QStringView tape)
 {
-    if (!tape.contains(QChar::LineSeparator)) return;
+    if (!tape.contains(QChar::LineSeparator) && !tape.contains(QChar::ParagraphSeparator)) return;
     for (qsizetype i = 0; i < tape.size(); ++i, ++at) {
         if (tape[i] == u'\r' && i + 1 < tape.size() && tape[i + 1] == u'\n') ++i;
-        else if (tape[i] == QChar::LineSeparator) markAt(doc, at);
+        else if (tape[i] == QChar::LineSeparator || tape[i] == QChar::ParagraphSeparator) markAt(doc, at, tape[i]);
     }
+}
+
+// Tape text into the memo at the cursor, in the plain format (not in that of a marked
+// separator beside it), its separators marked; one edit with what the cursor's block holds.
+void insertTape(QTextCursor& at, QStringView tape, bool grouped)
+{
+    const int from = at.position();
+    at.insertText(shownLines(tape, grouped), QTextCharFormat());
+    markSeparatorsOf(at.document(), from, tape);
+}
+
+// The tape text the memo holds from `from` to `to`, as typed: no-break spaces and all, a
+// marked separator the character it stands for, the memo's own separators and paragraph
+// ends the tape's line breaks, each as `lineBreak`.
+QString tapeTextOf(const QTextDocument* doc, int from, int to, const QString& lineBreak)
+{
+    QString text;
+    for (QTextBlock b = doc->findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
+        if (b.position() > from) text += lineBreak;
+        for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment part = it.fragment();
+            const int start = std::max(part.position(), from), end = std::min(part.position() + part.length(), to);
+            if (start >= end) continue;
+            QString piece = part.text().mid(start - part.position(), end - start);
+            const int kept = part.charFormat().intProperty(KeptSeparator);
+            if (kept != 0) piece.replace(QChar::LineSeparator, QChar(char16_t(kept)));
+            else piece.replace(QChar::LineSeparator, lineBreak);
+            text += piece;
+        }
+    }
+    return text;
 }
 
 // Replaces the memo's whole text. The memo gives all of it the format where its caret stands,
@@ -92,32 +129,32 @@ void setMemoText(QPlainTextEdit* memo, const QString& text)
     memo->setPlainText(text);
 }
 
-// The tape memo: what is pasted or dropped into it keeps its line separators.
+// The tape memo: what is copied, cut or dragged from it is the tape's text as typed, and what
+// is pasted or dropped into it goes in as tape lines do, its separators kept and its lines
+// grouped: a whole tape cut and pasted back comes back as it was, as fast as it was shown.
 class TapeMemo : public QPlainTextEdit {
 public:
     using QPlainTextEdit::QPlainTextEdit;
 
 protected:
+    QMimeData* createMimeDataFromSelection() const override
+    {
+        const QTextCursor selection = textCursor();
+        auto* data = new QMimeData;
+        data->setText(tapeTextOf(document(), selection.selectionStart(), selection.selectionEnd(), QStringLiteral("\n")));
+        return data;
+    }
     void insertFromMimeData(const QMimeData* source) override
     {
-        const int from = textCursor().selectionStart();
-        QPlainTextEdit::insertFromMimeData(source);
-        const int to = textCursor().position();
-        QTextDocument* doc = document();
-        QTextCursor marks(doc);
-        bool joined = false;
-        for (QTextBlock b = doc->findBlock(from); b.isValid() && b.position() < to; b = b.next()) {
-            const QString text = b.text();
-            for (qsizetype i = text.indexOf(QChar::LineSeparator); i >= 0; i = text.indexOf(QChar::LineSeparator, i + 1)) {
-                const int at = b.position() + int(i);
-                if (at < from || at >= to) continue;
-                // Part of the paste: one step to undo.
-                if (!joined) marks.joinPreviousEditBlock();
-                joined = true;
-                markAt(doc, at);
-            }
-        }
-        if (joined) marks.endEditBlock();
+        if (!source->hasText()) return;
+        QTextCursor at = textCursor();
+        // One step to undo, marks and all.
+        at.beginEditBlock();
+        at.removeSelectedText();
+        insertTape(at, source->text(), true);
+        at.endEditBlock();
+        setTextCursor(at);
+        ensureCursorVisible();
     }
 };
 
@@ -170,12 +207,12 @@ public:
         wrapFor(tape);
         qsizetype cut = backOverLines(tape, tape.size(), kTailLines + 1);
         if (cut <= 0) {
-            setMemoText(memo_, tape);
+            setMemoText(memo_, shownLines(tape, false));
             markSeparatorsOf(memo_->document(), 0, tape);
             return;
         }
         ++cut;  // the tail starts after the line break
-        setMemoText(memo_, groupedLines(tape.mid(cut)));
+        setMemoText(memo_, shownLines(QStringView(tape).sliced(cut)));
         markSeparatorsOf(memo_->document(), 0, QStringView(tape).sliced(cut));
         // The tape itself, shared, not a copy of its head: copying a long tape costs as much as
         // showing it.
@@ -194,13 +231,6 @@ public:
         head_.clear();
         headLength_ = 0;
         timer_.stop();
-    }
-
-    // Word wrap again once the memo no longer holds such a long line.
-    void relaxWrap()
-    {
-        if (memo_->wordWrapMode() != QTextOption::WrapAtWordBoundaryOrAnywhere && memo_->document()->isEmpty())
-            memo_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     }
 
 private:
@@ -241,10 +271,7 @@ private:
         start.beginEditBlock();
         for (qsizetype from = cut; from < headLength_;) {
             const qsizetype to = std::min(forwardOverLines(head_, from, kInsertLines), headLength_);
-            const int at = start.position();
-            // In the plain format, not in that of a marked separator the memo may start with.
-            start.insertText(groupedLines(head_.sliced(from, to - from)), QTextCharFormat());
-            markSeparatorsOf(doc, at, QStringView(head_).sliced(from, to - from));
+            insertTape(start, QStringView(head_).sliced(from, to - from), true);
             from = to;
         }
         start.endEditBlock();
@@ -288,19 +315,8 @@ QPlainTextEdit* TMainCalc1::newTapeMemo(QWidget* parent) { return new TapeMemo(p
 
 QString TMainCalc1::TapeMemoText() const
 {
-    // As typed, no-break spaces and all; the memo's own separators and paragraph ends are the
-    // tape's line breaks.
-    QString text;
-    const QTextBlock first = TotalStrg->document()->begin();
-    for (QTextBlock b = first; b.isValid(); b = b.next()) {
-        if (b != first) text += LineBreak;
-        for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment part = it.fragment();
-            if (part.charFormat().boolProperty(KeptSeparator)) text += part.text();
-            else text += part.text().replace(QChar::LineSeparator, LineBreak);
-        }
-    }
-    return text;
+    const QTextDocument* doc = TotalStrg->document();
+    return tapeTextOf(doc, 0, doc->characterCount() - 1, LineBreak);
 }
 
 void TMainCalc1::setupTape()
@@ -312,21 +328,16 @@ void TMainCalc1::setupTape()
     resizeNow(TotalStrg);
     resizeNow(TotalStrg->viewport());
     connect(TotalStrg, &QPlainTextEdit::textChanged, this, [this, head] {
-        // A tape emptied (CLR, "CLS", every line deleted) is emptied whole: the older lines
-        // the tape file holds beyond those shown go as well.
-        if (TotalStrg->document()->isEmpty()) TapeOlderLines = FileHead();
         if (!tapeSyncing_ && !head->adding()) {
-            // Someone else changed the memo while older lines still wait: emptied, it drops
-            // them; edited, it gets them first, so the memo holds the whole tape again.
+            // The user's edit: lines still waiting for the memo come in first, so that it holds
+            // the whole tape, which takes the memo's text before anything reads or changes it.
             if (head->pending()) {
                 tapeSyncing_ = true;
-                if (TotalStrg->document()->isEmpty()) head->drop();
-                else head->finish();
+                head->finish();
                 tapeSyncing_ = false;
             }
-            tapeExternal_ = true;
+            memoEdited_ = true;
         }
-        head->relaxWrap();
         TotalStrg_Change();
     });
 }
@@ -340,12 +351,12 @@ void TMainCalc1::TotalStrg_Change()
     TotalStrg->ensureCursorVisible();
 }
 
-// The memo follows the engine's tape by changing only its end: a replaced unfinished line is
-// cut from the last block and new text appended there, so a long tape is never copied or laid
-// out again for one key.
+// The memo follows the tape by changing only its end: a replaced unfinished line is cut from
+// the last block and new text appended there, so a long tape is never copied or laid out
+// again for one key.
 void TMainCalc1::showTape(const TapeChange& change)
 {
-    const QString& tape = calcEngine.Tape();
+    const QString& tape = tapeModel.text();
     if (!change.rebuild && change.kept == tapeShownLength_ && tape.size() == tapeShownLength_) return;
     tapeSyncing_ = true;
     TapeHead* head = tapeHead(TotalStrg);
@@ -361,30 +372,44 @@ void TMainCalc1::showTape(const TapeChange& change)
             cur.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, cut);
             cur.removeSelectedText();
         }
-        const int at = cur.position();
-        cur.insertText(tape.mid(change.kept), QTextCharFormat());
-        markSeparatorsOf(TotalStrg->document(), at, QStringView(tape).sliced(change.kept));
+        insertTape(cur, QStringView(tape).sliced(change.kept), false);
     }
-    tapeShownLength_ = tape.size();
+    tapeShownLength_ = int(tape.size());
     tapeSyncing_ = false;
     TotalStrg_Change();
 }
 
 void TMainCalc1::CompleteTapeMemo() { tapeHead(TotalStrg)->finish(); }
 
+void TMainCalc1::PushTapeEdit()
+{
+    if (!memoEdited_) return;
+    memoEdited_ = false;
+    tapeModel.editInMemo(TapeMemoText());
+    tapeShownLength_ = int(tapeModel.text().size());
+}
+
 QString TMainCalc1::TapeText()
 {
-    if (tapeExternal_) {
-        // The memo was edited: the engine takes its text, which the memo already shows.
-        calcEngine.SetTape(TapeMemoText());
-        tapeShownLength_ = calcEngine.Tape().size();
-        tapeExternal_ = false;
-    }
-    return calcEngine.Tape();
+    PushTapeEdit();
+    return tapeModel.text();
+}
+
+void TMainCalc1::ShowTapeAnew()
+{
+    memoEdited_ = false;
+    showTape(tapeModel.takeChange());
 }
 
 void TMainCalc1::SetTapeText(const QString& text)
 {
-    tapeExternal_ = false;
-    showTape(calcEngine.SetTape(text));
+    tapeModel.load(text.toUtf8());
+    ShowTapeAnew();
+}
+
+void TMainCalc1::ClearTape()
+{
+    PushTapeEdit();
+    tapeModel.clear();
+    ShowTapeAnew();
 }

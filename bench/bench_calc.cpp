@@ -15,6 +15,7 @@
 
 #include "app/MainCalc.h"
 #include "app/core/calc_engine.h"
+#include "app/core/tape_model.h"
 #include "app/program.h"
 #include "bench/reference.h"
 #include "tests/support/fake_platform.h"
@@ -38,11 +39,12 @@ void BM_EngineKeys(benchmark::State& state)
 {
     const int keys = 100000;
     for (auto _ : state) {
-        CalcEngine e;
+        TapeModel tape;
+        CalcEngine e{tape};
         CalcInput in;
         in.readout = "0";
         for (int i = 0; i < keys / 7; ++i) calculation(e, in, i);
-        benchmark::DoNotOptimize(e.Tape().size());
+        benchmark::DoNotOptimize(tape.text().size());
     }
     state.SetItemsProcessed(state.iterations() * (keys / 7) * 7);
     benchref::limit(state, 45000);

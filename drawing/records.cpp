@@ -105,7 +105,7 @@ void TMainCalc1::CLSButtClick(QObject*)
         FigureIndex = 0;
         ReadOut->setFocus();
     }
-    TotalStrg->clear();
+    ClearTape();
     LogicOperandLength = 0;
     if (shownOn(TextFrame, this)) {
         if (AddText) AddText->setFocus();

@@ -20,7 +20,25 @@ void report(QString* error, const QString& text)
 }
 
 QString systemReason() { return QString::fromLocal8Bit(strerror(errno)); }
+
+FileIdentity identityFrom(const struct stat& st)
+{
+    FileIdentity id;
+    id.exists = true;
+    id.device = quint64(st.st_dev);
+    id.inode = quint64(st.st_ino);
+    id.size = qint64(st.st_size);
+    id.modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return id;
+}
 }  // namespace
+
+FileIdentity identityOf(const QString& path)
+{
+    struct stat st {};
+    if (path.isEmpty() || ::stat(fileNameBytes(path).constData(), &st) != 0) return {};
+    return identityFrom(st);
+}
 
 bool isRegularFile(const QString& path)
 {
@@ -293,7 +311,40 @@ bool readTrailingLines(const QString& path, int lines, qint64 maxLineBytes, QByt
     }
     head->file_ = std::move(file);
     head->size_ = start;
+    head->source_ = identityFrom(st);
     return true;
+}
+
+bool FileHead::unchanged() const
+{
+    struct stat st {};
+    if (!file_ || ::fstat(file_->handle(), &st) != 0) return false;
+    const FileIdentity now = identityFrom(st);
+    return now.size == source_.size && now.modified == source_.modified;
+}
+
+qint64 FileHead::countLines(bool* endsLine) const
+{
+    *endsLine = true;
+    if (size_ <= 0 || !file_ || !file_->seek(0)) return 0;
+    qint64 lines = 0;
+    bool afterCr = false;
+    char last = '\n';
+    char chunk[64 * 1024];
+    for (qint64 left = size_; left > 0;) {
+        const qint64 got = file_->read(chunk, std::min<qint64>(left, qint64(sizeof chunk)));
+        if (got <= 0) break;
+        for (qint64 i = 0; i < got; ++i) {
+            const char c = chunk[i];
+            // The LF of a CR LF belongs to the line its CR ended.
+            if (c == '\r' || (c == '\n' && !afterCr)) ++lines;
+            afterCr = c == '\r';
+        }
+        last = chunk[got - 1];
+        left -= got;
+    }
+    *endsLine = last == '\r' || last == '\n';
+    return *endsLine ? lines : lines + 1;
 }
 
 bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error)
@@ -301,8 +352,28 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error
     return writeWholeFile(path, FileHead(), bytes, error);
 }
 
-bool writeWholeFile(const QString& path, const FileHead& head, const QByteArray& bytes, QString* error)
+namespace {
+// The target is what a checked save expects: the file last read or written there, or nothing.
+bool targetAsExpected(const QByteArray& target, const WriteCheck& check)
 {
+    struct stat st {};
+    if (::stat(target.constData(), &st) != 0) return errno == ENOENT;
+    return check.expected.exists && identityFrom(st) == check.expected;
+}
+
+// What a checked save found, with its message.
+bool found(WriteCheck* check, WriteCheck::Found kind, QString* error, const QString& text)
+{
+    if (check) check->found = kind;
+    report(error, text);
+    return false;
+}
+}  // namespace
+
+bool writeWholeFile(const QString& path, const FileHead& head, const QByteArray& bytes, QString* error,
+                    WriteCheck* check)
+{
+    if (check) check->found = WriteCheck::Failed;
     // The rename below would put a regular file in place of a FIFO or a device, or of what a
     // link leads to: such a name is refused before and once more just before the rename.
     if (!checkWriteTarget(path, error)) return false;
@@ -316,6 +387,8 @@ bool writeWholeFile(const QString& path, const FileHead& head, const QByteArray&
         report(error, "Cannot create file \"" + shown + "\". Existing file " + shown + " is not writable");
         return false;
     }
+    const QString changed = "The file " + shown + " was changed by another program.";
+    if (check && !targetAsExpected(target, *check)) return found(check, WriteCheck::FileChanged, error, changed);
     QByteArray temporary;
     const int fd = createBeside(target, replacing, &temporary);
     if (fd < 0) {
@@ -330,23 +403,83 @@ bool writeWholeFile(const QString& path, const FileHead& head, const QByteArray&
     };
     if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0)
         return fail("Cannot create file \"" + shown + "\". " + systemReason());
-    // A tape read from its end gets its older lines back first, as they were.
+    // A tape read from its end gets its older lines back first, as they were; a checked save
+    // copies none that changed since.
     QString headError;
-    if (head.size_ > 0 && head.file_ && !copyStart(*head.file_, head.size_, fd, &headError))
-        return fail("Cannot write file \"" + shown + "\". " + headError);
+    if (head.size_ > 0 && head.file_ && check && !head.unchanged()) {
+        fail({});
+        return found(check, WriteCheck::OlderPartLost, error, "The older part of " + shown + " has changed.");
+    }
+    if (head.size_ > 0 && head.file_ && !copyStart(*head.file_, head.size_, fd, &headError)) {
+        fail({});
+        return found(check, check ? WriteCheck::OlderPartLost : WriteCheck::Failed, error,
+                     "Cannot write file \"" + shown + "\". " + headError);
+    }
     // A full disk shows in the write or only in the sync: the old file is replaced by none
     // but a whole new one.
     if (!writeAll(fd, bytes) || ::fsync(fd) != 0) return fail("Cannot write file \"" + shown + "\". " + systemReason());
     if (!checkWriteTarget(path, error)) return fail(error ? *error : QString());
+    struct stat written {};
+    if (check && ::fstat(fd, &written) != 0) return fail("Cannot write file \"" + shown + "\". " + systemReason());
     if (::close(fd) != 0) {
         report(error, "Cannot write file \"" + shown + "\". " + systemReason());
         ::unlink(temporary.constData());
         return false;
     }
+    // Looked at once more just before it is replaced: what changed meanwhile stays.
+    if (check && !targetAsExpected(target, *check)) {
+        ::unlink(temporary.constData());
+        return found(check, WriteCheck::FileChanged, error, changed);
+    }
     if (::rename(temporary.constData(), target.constData()) != 0) {
         report(error, "Cannot write file \"" + shown + "\". " + systemReason());
         ::unlink(temporary.constData());
         return false;
+    }
+    if (check) {
+        check->found = WriteCheck::Saved;
+        check->written = identityFrom(written);
+    }
+    return true;
+}
+
+bool writeNewFileBeside(const QString& path, const FileHead& head, const QByteArray& bytes, QString* created,
+                        WriteCheck* check, QString* error)
+{
+    if (check) check->found = WriteCheck::Failed;
+    const QByteArray name = fileNameBytes(path);
+    const qsizetype slash = name.lastIndexOf('/');
+    qsizetype dot = name.lastIndexOf('.');
+    if (dot <= slash + 1) dot = name.size();
+    QByteArray chosen;
+    int fd = -1;
+    // Created only where nothing goes by the name: another's file is never replaced.
+    for (int n = 1; n < 1000 && fd < 0; ++n) {
+        chosen = name.first(dot) + " (" + QByteArray::number(n) + ")" + name.sliced(dot);
+        fd = ::open(chosen.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    const QString shown = fileNameShown(fileNameFromBytes(chosen));
+    if (fd < 0) return found(check, WriteCheck::Failed, error, "Cannot create file \"" + shown + "\". " + systemReason());
+    const auto fail = [&](WriteCheck::Found kind, const QString& text) {
+        ::close(fd);
+        ::unlink(chosen.constData());
+        return found(check, kind, error, text);
+    };
+    QString headError;
+    if (head.size_ > 0 && (!head.file_ || !head.unchanged() || !copyStart(*head.file_, head.size_, fd, &headError)))
+        return fail(WriteCheck::OlderPartLost, "Cannot write file \"" + shown + "\". " + headError);
+    struct stat written {};
+    if (!writeAll(fd, bytes) || ::fsync(fd) != 0 || ::fstat(fd, &written) != 0)
+        return fail(WriteCheck::Failed, "Cannot write file \"" + shown + "\". " + systemReason());
+    if (::close(fd) != 0) {
+        ::unlink(chosen.constData());
+        return found(check, WriteCheck::Failed, error, "Cannot write file \"" + shown + "\". " + systemReason());
+    }
+    *created = fileNameFromBytes(chosen);
+    if (check) {
+        check->found = WriteCheck::Saved;
+        check->written = identityFrom(written);
     }
     return true;
 }

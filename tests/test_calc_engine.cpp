@@ -2,13 +2,15 @@
 #include <QtTest>
 
 #include "app/core/calc_engine.h"
+#include "app/core/tape_model.h"
 
 namespace {
 // The engine with what a window would show of it: each key hands in the readout, its colour,
 // the memories and the base, and the outcome updates them. Info, focus and effects are those
 // of the whole sequence so far; tape changes are summed up until takeTapeChange.
 struct Calc {
-    CalcEngine engine;
+    TapeModel tape;
+    CalcEngine engine{tape};
     QString Readout = "0";
     TColor ReadoutColor = calccolor::Normal;
     QString Info;
@@ -72,9 +74,10 @@ struct Calc {
     void SetTape(const QString& text)
     {
         change.reset();
-        addChange(engine.SetTape(text));
+        tape.load(text.toUtf8());
+        addChange(tape.takeChange());
     }
-    const QString& Tape() const { return engine.Tape(); }
+    const QString& Tape() const { return tape.text(); }
     QString PendingHexOp() const { return engine.PendingHexOp(); }
     // The readout as an edit puts it there: its text changed, it turns white.
     void setReadout(const QString& text)

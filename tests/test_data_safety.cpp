@@ -773,12 +773,13 @@ private slots:
             QCOMPARE(fileBytes(path), saved + "new\r\n");
             return;
         }
-        QCOMPARE(QFileInfo(path).size(), size + 5);
+        // The file's one line has no end: the line typed starts a line of its own.
+        QCOMPARE(QFileInfo(path).size(), size + 7);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.read(9), QByteArray("5 + 3 = 8"));
         QVERIFY(file.seek(size));
-        QCOMPARE(file.readAll(), QByteArray("new\r\n"));
+        QCOMPARE(file.readAll(), QByteArray("\r\nnew\r\n"));
     }
 
     // Only the lines the settings use are read: what follows them, however much, is not.

@@ -348,9 +348,10 @@ private slots:
     {
         QFETCH(QStringList, blocked);
         Harness h;
+        // The tape there before the start: one put there later is another's, which the exit keeps.
+        if (!blocked.contains("TotalStr.dat")) h.writeFile("TotalStr.dat", "old tape\r\n");
         TMainCalc1* m = h.start();
         for (const QString& name : blocked) QDir(h.folder()).mkdir(name);
-        if (!blocked.contains("TotalStr.dat")) h.writeFile("TotalStr.dat", "old tape\r\n");
         m->TotalStrg->setPlainText("new tape\r\n");
         m->ReadOut->setText("42");
         {

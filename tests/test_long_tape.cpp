@@ -202,7 +202,7 @@ private slots:
     void clearedWhileTheRestLoads()
     {
         m->SetTapeText(longTape());
-        m->TotalStrg->clear();  // as "CLS" empties it
+        QTest::mouseClick(m->CLSButt, Qt::LeftButton);
         QCOMPARE(m->TapeText(), QString());
         QTest::qWait(50);
         QCOMPARE(m->TotalStrg->toPlainText(), QString());

@@ -376,6 +376,9 @@ private slots:
         QCOMPARE(encodeTape(tape + more, asRead), file + more.toUtf8());
         // A file of UTF-8 alone keeps nothing beside its text.
         QVERIFY(KeptLines("caf\xC3\xA9\r\n\xEF\xBB\xBFx\r\n").isEmpty());
+        // Two marks at the start: the second is a character of the first line, and stays.
+        const QByteArray marks = "\xEF\xBB\xBF\xEF\xBB\xBF\r\n";
+        QCOMPARE(encodeTape(decodeTape(marks), KeptLines(marks)), marks);
     }
 };
 

@@ -8,9 +8,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <ftw.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "app/core/settings_codec.h"
@@ -19,8 +17,6 @@
 #include "platform/filestore.h"
 #include "platform/pictures.h"
 #include "tests/support/harness.h"
-
-extern char** environ;
 
 namespace {
 const QByteArray Bom = "\xEF\xBB\xBF";
@@ -66,20 +62,6 @@ QByteArray redPng()
     return png;
 }
 
-// File > "Exit Program" answered "Yes", then the end of the run, as the program ends; false
-// when the window stayed.
-bool exitThroughMenu(FakePlatform& platform, TMainCalc1* m)
-{
-    platform.onPump = [m] {
-        if (!m->ExitPanel->isVisible() || !m->QuestionOpen) return;
-        if (auto* yes = m->ExitPanel->findChild<VclButton*>("ExitCalcButt")) QTest::mouseClick(yes, Qt::LeftButton);
-    };
-    m->menuItem("ExitProgram1")->trigger();
-    platform.onPump = nullptr;
-    if (m->isVisible()) return false;
-    m->FormDestroy();
-    return true;
-}
 void exitProgram(Harness& h) { QVERIFY(exitThroughMenu(h.platform, h.main)); }
 
 // Whether the start told of a file it did not read, or the exit of one it did not save.
@@ -88,27 +70,12 @@ int filesNotHandled(const Harness& h)
     return h.platform.count("message:The file was not read") + h.platform.count("message:Not saved");
 }
 
-// The caret after the tape memo's last character, as a click there leaves it.
-void toEndOfTape(TMainCalc1* m)
-{
-    m->TotalStrg->setFocus();
-    QTest::keyClick(m->TotalStrg, Qt::Key_End, Qt::ControlModifier);
-}
-
 void pasteIntoTape(TMainCalc1* m, const QString& text)
 {
     QGuiApplication::clipboard()->setText(text);
     toEndOfTape(m);
     QTest::keyClick(m->TotalStrg, Qt::Key_V, Qt::ControlModifier);
     QGuiApplication::clipboard()->clear();
-}
-
-void typeIntoReadout(TMainCalc1* m, const QString& keys)
-{
-    for (const QChar c : keys) {
-        if (c == '\r') QTest::keyClick(m->ReadOut, Qt::Key_Return);
-        else QTest::keyClicks(m->ReadOut, QString(c));
-    }
 }
 
 const QByteArray Square = ":(1)[SQUARE][200][200][260][240][0][0][0][0][0][0][0][0][16777215][9153434][W]\r\n[\xff]";
@@ -146,12 +113,9 @@ struct RawTree {
 // it) and reports what the user saw, one "key=value" a line, each value percent-encoded.
 int runAsProgram(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    FakePlatform platform;
-    MainOptions options = programOptions();
-    options.timer1Interval = 1;
-    ProgramWindows windows = createProgramWindows(platform, options);
-    TMainCalc1* m = windows.main.get();
+    ProgramCopy copy(argc, argv);
+    TMainCalc1* m = copy.m;
+    FakePlatform& platform = copy.platform;
     QByteArray report;
     const auto tell = [&](const char* key, const QString& value) {
         report += QByteArray(key) + "=" + value.toUtf8().toPercentEncoding() + "\n";
@@ -189,30 +153,6 @@ int runAsProgram(int argc, char** argv)
     return 0;
 }
 
-// Starts the program file of that name (bytes) with its output to `out`; waits for its end.
-bool runProgramFile(const QByteArray& program, const QByteArray& out)
-{
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    char* args[] = {const_cast<char*>(program.constData()), const_cast<char*>("--as-program"), nullptr};
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.constData(), &actions, nullptr, args, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return false;
-    QElapsedTimer clock;
-    clock.start();
-    int status = 0;
-    while (::waitpid(pid, &status, WNOHANG) == 0) {
-        if (clock.elapsed() > 120000) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-            return false;
-        }
-        QTest::qSleep(20);
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 }  // namespace
 
 class TestSettingsFiles : public QObject {

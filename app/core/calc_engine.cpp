@@ -1,4 +1,5 @@
 #include "app/core/calc_engine.h"
+#include "app/core/tape_model.h"
 
 #include <cfenv>
 #include <algorithm>
@@ -97,7 +98,6 @@ CalcOutcome CalcEngine::press(const CalcInput& in, const CalcPress& key)
     readoutColor_ = in.readoutColor;
     memories_ = in.memories;
     base_ = in.base;
-    if (in.editedTape) SetTape(*in.editedTape);  // the memo shows it already
     info_.reset();
     focus_.reset();
     effects_.clear();
@@ -150,9 +150,7 @@ CalcOutcome CalcEngine::press(const CalcInput& in, const CalcPress& key)
     out.consumed = consumed_;
     out.logicOperandLength = logicLength_;
     out.memory = memoryChange_;
-    out.tape = {tapeKept_, tapeRebuild_};
-    tapeKept_ = tape_.size();
-    tapeRebuild_ = false;
+    out.tape = tape_.takeChange();
     if (focus_) out.effects << *focus_;
     out.effects << effects_;
     return out;
@@ -180,26 +178,9 @@ double CalcEngine::readoutValue() const
     return *v;
 }
 
-void CalcEngine::appendTape(const QString& text) { tape_ += text; }
+void CalcEngine::appendTape(const QString& text) { tape_.addCalculation(text); }
 
-void CalcEngine::dropUnfinishedLine()
-{
-    int n = tape_.size();
-    while (n > 0 && tape_[n - 1] != '\n') --n;
-    if (n < tapeKept_) {
-        if (tape_.mid(n, tapeKept_ - n).contains('\n')) tapeRebuild_ = true;
-        tapeKept_ = n;
-    }
-    tape_.truncate(n);
-}
-
-TapeChange CalcEngine::SetTape(const QString& text)
-{
-    tape_ = text;
-    tapeKept_ = tape_.size();
-    tapeRebuild_ = false;
-    return {0, true};
-}
+void CalcEngine::dropUnfinishedLine() { tape_.dropUnfinishedLine(); }
 
 void CalcEngine::finishWithoutTape() { ExpMode = false; }
 
@@ -690,11 +671,7 @@ void CalcEngine::CLRButtClick()
     TapeNote = 0;
     PendingOp = 0;
     readoutColor_ = calccolor::Normal;
-    if (!tape_.isEmpty()) {
-        tape_.clear();
-        tapeKept_ = 0;
-        tapeRebuild_ = true;
-    }
+    tape_.clear();
     LastKey = 0;
     DecimalPointSeen = false;
     InverseOn = false;

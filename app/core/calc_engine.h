@@ -65,7 +65,6 @@ struct CalcInput {
     TColor readoutColor = calccolor::Normal;
     std::array<QString, MemoryCount> memories = {"0", "0", "0", "0"};  // the memory keys' hints
     int base = DecimalBase;
-    std::optional<QString> editedTape;  // the tape memo, when someone else changed it
 };
 
 enum class CalcFocus { CaretEnd, FirstChar, All, Char };
@@ -80,8 +79,10 @@ struct CalcEffect {
     bool operator==(const CalcEffect&) const = default;
 };
 
-// How much of the tape stayed as it was since the last outcome, and whether the part cut
-// off held a line break (then the memo must be rebuilt from Tape()).
+class TapeModel;
+
+// How much of the tape's text stayed as it was since the view last took the change, and
+// whether the part cut off held a line break (then the view shows the text anew).
 struct TapeChange {
     int kept;
     bool rebuild;
@@ -106,17 +107,16 @@ struct CalcOutcome {
     bool consumed = true;         // a typed character: false leaves it to the edit field
     std::optional<int> logicOperandLength;
     std::optional<MemoryChange> memory;
-    TapeChange tape{0, false};
+    TapeChange tape{0, false};     // what the tape changed: the window shows it
     QList<CalcEffect> effects;
 };
 
 class CalcEngine {
 public:
+    // The keys write their lines to the tape, which the window owns and shows.
+    explicit CalcEngine(TapeModel& tape) : tape_(tape) {}
     CalcOutcome press(const CalcInput& in, const CalcPress& key);
 
-    // Replaces the tape (the tape file's text); the memo shows the change it returns.
-    TapeChange SetTape(const QString& text);
-    const QString& Tape() const { return tape_; }
     const QString& PendingHexOp() const { return pendingHexOp_; }
 
     // Base conversions of a readout text; the keys keep their result as BaseResult.
@@ -224,7 +224,5 @@ private:
     int32_t HexAccumulator = 0, HexOperand = 0;
     QString LogicOperand1, LogicOperand2;
 
-    QString tape_;
-    int tapeKept_ = 0;
-    bool tapeRebuild_ = false;
+    TapeModel& tape_;
 };

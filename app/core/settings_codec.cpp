@@ -101,14 +101,15 @@ KeptLines::KeptLines(const QByteArray& bytes, qsizetype maxLines)
     const bool utf8 = QByteArrayView(bytes).isValidUtf8();
     if (utf8 && !bytes.startsWith(bom)) return;
     // Read as decodeText reads: a file of UTF-8 in one piece, which drops only the mark at its
-    // start; any other line by line, each line UTF-8 or single-byte.
+    // start (a second mark after it is a character of the first line); any other line by
+    // line, each line UTF-8 or single-byte.
     const QList<QByteArrayView> lines = rawLines(bytes, maxLines);
     QStringList texts;
     texts.reserve(lines.size());
     QStringDecoder keepMark(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (!utf8) texts << textfile::utf8OrSingleByte(lines[i]);
-        else if (i == 0) texts << QString::fromUtf8(lines[i].sliced(bom.size()));
+        else if (i == 0) texts << QString(keepMark(lines[i].sliced(bom.size())));
         else texts << QString(keepMark(lines[i]));
     }
     for (qsizetype i = 0; i < lines.size(); ++i)

@@ -27,12 +27,15 @@ qsizetype afterLines(const QByteArray& bytes, qsizetype lines)
 }
 }  // namespace
 
-qsizetype shownTapeLines(QByteArray* bytes, QString* text)
+qsizetype shownTapeLines(QByteArray* bytes, QString* text, qsizetype* linesCut, bool* cutEndsLine)
 {
     *text = decodeTape(*bytes);
     const qsizetype tooLong = linesUpToLastTooLong(*text);
+    if (linesCut) *linesCut = tooLong;
+    if (cutEndsLine) *cutEndsLine = true;
     if (tooLong == 0) return 0;
     const qsizetype cut = afterLines(*bytes, tooLong);
+    if (cutEndsLine) *cutEndsLine = (*bytes)[cut - 1] == '\n' || (*bytes)[cut - 1] == '\r';
     bytes->remove(0, cut);
     // Read again on its own, as the next start will read what follows the kept lines.
     *text = decodeTape(*bytes);

@@ -12,5 +12,6 @@ constexpr qint64 MaxTapeLineBytes = 3 * MaxTapeLineLength + 5;
 
 // The lines of a tape file's end that the memo shows: those after its newest line longer than
 // MaxTapeLineLength. `bytes` loses the lines before them; the count of bytes cut is returned,
-// and `text` gets the rest as loaded (every line ended by CR LF).
-qsizetype shownTapeLines(QByteArray* bytes, QString* text);
+// and `text` gets the rest as loaded (every line ended by CR LF). `linesCut` (when given) gets
+// how many lines went, and `cutEndsLine` whether the last of them had its line end.
+qsizetype shownTapeLines(QByteArray* bytes, QString* text, qsizetype* linesCut = nullptr, bool* cutEndsLine = nullptr);

@@ -4,7 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <QElapsedTimer>
 #include <QtTest>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
 
 bool glyphShows(const QAbstractButton* button, const QImage& file)
 {
@@ -54,6 +60,14 @@ Harness::Harness(Data data, int timer1Interval, int timer2Interval)
     options.programFolder = folder();
     options.timer1Interval = timer1Interval;
     options.timer2Interval = timer2Interval;
+}
+
+ProgramCopy::ProgramCopy(int& argc, char** argv) : app(argc, argv)
+{
+    MainOptions options = programOptions();
+    options.timer1Interval = 1;
+    windows = createProgramWindows(platform, options);
+    m = windows.main.get();
 }
 
 void Harness::writeFile(const QString& relPath, const QByteArray& bytes)
@@ -110,3 +124,54 @@ ReplaceAnswer::ReplaceAnswer(FakePlatform& p, TMainCalc1* m, const QString& butt
 }
 
 ReplaceAnswer::~ReplaceAnswer() { platform.onPump = nullptr; }
+
+bool exitThroughMenu(FakePlatform& platform, TMainCalc1* m)
+{
+    platform.onPump = [m] {
+        if (!m->ExitPanel->isVisible() || !m->QuestionOpen) return;
+        if (auto* yes = m->ExitPanel->findChild<VclButton*>("ExitCalcButt")) QTest::mouseClick(yes, Qt::LeftButton);
+    };
+    m->menuItem("ExitProgram1")->trigger();
+    platform.onPump = nullptr;
+    if (m->isVisible()) return false;
+    m->FormDestroy();
+    return true;
+}
+
+void typeIntoReadout(TMainCalc1* m, const QString& keys)
+{
+    for (const QChar c : keys) {
+        if (c == '\r') QTest::keyClick(m->ReadOut, Qt::Key_Return);
+        else QTest::keyClicks(m->ReadOut, QString(c));
+    }
+}
+
+void toEndOfTape(TMainCalc1* m)
+{
+    m->TotalStrg->setFocus();
+    QTest::keyClick(m->TotalStrg, Qt::Key_End, Qt::ControlModifier);
+}
+
+bool runProgramFile(const QByteArray& program, const QByteArray& out, const char* mode)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    char* args[] = {const_cast<char*>(program.constData()), const_cast<char*>(mode), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.constData(), &actions, nullptr, args, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return false;
+    QElapsedTimer clock;
+    clock.start();
+    int status = 0;
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        if (clock.elapsed() > 120000) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            return false;
+        }
+        QTest::qSleep(20);
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}

@@ -2,6 +2,7 @@
 // Builds the program's windows for a test: a fresh program folder (with or without the
 // data files), the recording fake platform, and fast timers.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
@@ -46,6 +47,17 @@ struct ProgramOn {
     }
 };
 
+// This program started anew as the calculator is, in a test program copied into a folder and
+// run there: its windows on the recording fake platform, in the folder it lies in, with fast
+// timers.
+struct ProgramCopy {
+    ProgramCopy(int& argc, char** argv);
+    QApplication app;
+    FakePlatform platform;
+    ProgramWindows windows;
+    TMainCalc1* m = nullptr;
+};
+
 // A whole file's bytes (empty when it cannot be read), and a file written whole.
 QByteArray fileBytes(const QString& path);
 bool putFileBytes(const QString& path, const QByteArray& bytes);
@@ -64,6 +76,17 @@ void mouseOver(QWidget* w, QPoint at, Qt::MouseButtons held = Qt::NoButton);
 void clickTool(TMainCalc1* m, const char* name);
 // A left click on the canvas; the pointer arrives first, as a hand on the mouse brings it there.
 void clickCanvas(TMainCalc1* m, QPoint at);
+
+// File > "Exit Program" answered "Yes", then the end of the run, as the program ends; false
+// when the window stayed.
+bool exitThroughMenu(FakePlatform& platform, TMainCalc1* m);
+// Keys typed into the readout, "\r" the Return key.
+void typeIntoReadout(TMainCalc1* m, const QString& keys);
+// The caret after the tape memo's last character, as a click there leaves it.
+void toEndOfTape(TMainCalc1* m);
+// Starts the program file of that name (bytes) with `mode` as its argument and its output to
+// `out`; waits for its end. True when it ended of itself with 0.
+bool runProgramFile(const QByteArray& program, const QByteArray& out, const char* mode = "--as-program");
 
 // The user at the unsaved-drawing question before a load or a clearing: clicks the button of
 // that name once the panel shows and records what it asked ("label|go on|keep"). A question
