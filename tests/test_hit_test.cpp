@@ -54,8 +54,16 @@ private slots:
         QTest::newRow("line midpoint") << line << 120 << 110 << 1 << 1 << 0;
         QTest::newRow("line midpoint +2,+2") << line << 122 << 112 << 1 << 1 << 0;
         QTest::newRow("line midpoint -2,-2") << line << 118 << 108 << 1 << 1 << 0;
-        QTest::newRow("line midpoint +3 in x") << line << 123 << 110 << 0 << 0 << 0;
-        QTest::newRow("line midpoint -3 in y") << line << 120 << 107 << 0 << 0 << 0;
+        // Each of the window's four edges, one pixel inside and on the edge: the press 2 and 3
+        // pixels from the midpoint (120, 110) to one side, level with it the other way.
+        QTest::newRow("press 2 right of the handle") << line << 122 << 110 << 1 << 1 << 0;
+        QTest::newRow("press 3 right of the handle") << line << 123 << 110 << 0 << 0 << 0;
+        QTest::newRow("press 2 left of the handle") << line << 118 << 110 << 1 << 1 << 0;
+        QTest::newRow("press 3 left of the handle") << line << 117 << 110 << 0 << 0 << 0;
+        QTest::newRow("press 2 below the handle") << line << 120 << 112 << 1 << 1 << 0;
+        QTest::newRow("press 3 below the handle") << line << 120 << 113 << 0 << 0 << 0;
+        QTest::newRow("press 2 above the handle") << line << 120 << 108 << 1 << 1 << 0;
+        QTest::newRow("press 3 above the handle") << line << 120 << 107 << 0 << 0 << 0;
         QTest::newRow("line first end") << line << 101 << 99 << 1 << 0 << 0;
         QTest::newRow("line second end") << line << 142 << 118 << 1 << 0 << 1;
         QTest::newRow("line second end +3") << line << 143 << 120 << 0 << 0 << 0;

@@ -3,12 +3,13 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPointer>
 #include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
@@ -67,17 +68,33 @@ struct Session {
         QFile f(file);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    // The page as the printer gets it, drawn on an image of the page's size.
-    QImage page()
+    // The page of the PDF printToPdf wrote, as a reader renders it, in the printer's device
+    // pixels: (0, 0) is the corner of the page's printable area, where the program draws.
+    QImage printedPage()
     {
-        QImage img(p->PrinterPageWidth, p->PrinterPageHeight, QImage::Format_RGB32);
-        img.fill(Qt::white);
-        const int dotsPerMetre = qRound(p->printer().resolution() / 0.0254);
-        img.setDotsPerMeterX(dotsPerMetre);  // fonts in points come out as on the printer
-        img.setDotsPerMeterY(dotsPerMetre);
-        QPainter painter(&img);
-        p->PaintPage(painter);
-        return img;
+        const QPrinter& pr = p->printer();
+        const QImage whole = renderedPdf(h.folder() + "page.pdf", pr.resolution());
+        if (whole.isNull()) return {};
+        const QRect printable = pr.pageLayout().paintRectPixels(pr.resolution());
+        return whole.copy(QRect(printable.topLeft(), QSize(p->PrinterPageWidth, p->PrinterPageHeight)));
+    }
+    // The PDF's first page rendered by pdftoppm at `dpi`; a null image, with the reason
+    // told, when it cannot be.
+    QImage renderedPdf(const QString& pdf, int dpi)
+    {
+        const QString tool = QStandardPaths::findExecutable("pdftoppm");
+        if (tool.isEmpty()) {
+            qWarning("pdftoppm is missing: bash scripts/setup.sh --packages poppler-utils installs it");
+            return {};
+        }
+        const QString prefix = h.folder() + "rendered";
+        QProcess render;
+        render.start(tool, {"-r", QString::number(dpi), "-f", "1", "-l", "1", "-singlefile", "-png", pdf, prefix});
+        if (!render.waitForFinished(60000) || render.exitStatus() != QProcess::NormalExit || render.exitCode() != 0) {
+            qWarning("pdftoppm could not render %s: %s", qPrintable(pdf), render.readAllStandardError().constData());
+            return {};
+        }
+        return QImage(prefix + ".png").convertToFormat(QImage::Format_RGB32);
     }
 };
 
@@ -94,6 +111,25 @@ bool anyDark(const QImage& img, const QRect& r)
     return false;
 }
 
+// Pixels near black: the frame's and the text's, not the red picture's.
+bool anyBlack(const QImage& img, const QRect& r)
+{
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb c = img.pixel(x, y);
+            if (qMax(qRed(c), qMax(qGreen(c), qBlue(c))) < 100) return true;
+        }
+    return false;
+}
+
+// The rightmost column with ink within the rows of a band, -1 for none.
+int inkRight(const QImage& img, QPair<int, int> band)
+{
+    for (int x = img.width() - 1; x >= 0; --x)
+        if (anyDark(img, QRect(x, band.first, 1, band.second - band.first + 1))) return x;
+    return -1;
+}
+
 // Rows of the image holding dark pixels, grouped into bands (top, bottom).
 QList<QPair<int, int>> inkBands(const QImage& img)
 {
@@ -104,6 +140,46 @@ QList<QPair<int, int>> inkBands(const QImage& img)
         else if (ink) bands.last().second = y;
     }
     return bands;
+}
+
+// The bounds of an image's red: a picture in a PDF may come back a step or two off its colour.
+QRect redBounds(const QImage& img)
+{
+    QRect r;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb c = img.pixel(x, y);
+            if (qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60) r |= QRect(x, y, 1, 1);
+        }
+    return r;
+}
+
+// What differs from the red picture framed along the box's sides (a pen `pen` pixels wide)
+// with the caption under its lower-left corner and white around; empty when nothing does.
+QString framedPictureMismatch(const QImage& img, const printlayout::Box& b, int pen)
+{
+    const QRect box(QPoint(b.left, b.top), QPoint(b.right, b.bottom));
+    const QRect red = redBounds(img);
+    if (red.isNull()) return "no picture";
+    // The frame's pen covers the picture's edge by a pixel or so.
+    const int slack = pen + 1;
+    if (qAbs(red.left() - box.left()) > slack || qAbs(red.right() - box.right()) > slack ||
+        qAbs(red.top() - box.top()) > slack || qAbs(red.bottom() - box.bottom()) > slack)
+        return QString("the picture fills (%1, %2)-(%3, %4), not its box (%5, %6)-(%7, %8)")
+            .arg(red.left()).arg(red.top()).arg(red.right()).arg(red.bottom())
+            .arg(box.left()).arg(box.top()).arg(box.right()).arg(box.bottom());
+    const QPoint mid = box.center();
+    const auto black = [&](int x, int y) { return anyBlack(img, QRect(x - slack, y - slack, 2 * slack + 1, 2 * slack + 1)); };
+    // The bottom side is looked at near its right end, away from the caption.
+    if (!black(box.left(), mid.y()) || !black(box.right(), mid.y()) || !black(mid.x(), box.top()) ||
+        !black(box.right() - 2 * slack - 1, box.bottom()))
+        return "no frame along the box";
+    if (!anyDark(img, QRect(box.left(), box.bottom() + slack, box.width() / 2, 6 * pen)))
+        return "no caption under the box";
+    if (anyDark(img, QRect(0, 0, img.width(), box.top() - slack)) ||
+        anyDark(img, QRect(0, 0, box.left() - slack, img.height())))
+        return "ink above or left of the box";
+    return {};
 }
 
 // The user at the desktop's own print dialog and boxes. Every box's text is noted and the box
@@ -354,6 +430,7 @@ private slots:
     {
         Session s;
         s.m->RefLabel->setText("Ohm's law\nV = I\tR");
+        QList<QPair<int, int>> firstLines;  // the lines' ink on the first round's page
         for (int round = 0; round < 2; ++round) {
             s.print(RefTextScreen);
             QVERIFY(s.p->TextLabel->isVisible());
@@ -364,7 +441,14 @@ private slots:
             QCOMPARE(s.p->TextLabelFont.name, QString("Arial"));
             QCOMPARE(s.p->TextLabelFont.size, 4);
             QCOMPARE(s.p->DataMemoFont.size, 8);
-            QVERIFY(!s.printToPdf().isEmpty());
+            QCOMPARE(pageCount(s.printToPdf()), 1);
+            const QImage page = s.printedPage();
+            QVERIFY2(!page.isNull(), "the PDF was not rendered");
+            const QList<QPair<int, int>> lines = inkBands(page);
+            QCOMPARE(lines.size(), 2);
+            QVERIFY(lines[0].first >= 20);
+            if (round == 0) firstLines = lines;
+            else QCOMPARE(lines, firstLines);  // the same font makes the same lines on paper
             s.click(s.p->PExitButt);
             QVERIFY(!s.p->TextLabel->isVisible());
         }
@@ -393,7 +477,9 @@ private slots:
         const QByteArray pdf = s.printToPdf();
         QCOMPARE(pageCount(pdf), 1);
         QCOMPARE(s.p->PrintStatusLbl->text(), QString("Ready"));
-        const QList<QPair<int, int>> bands = inkBands(s.page());
+        const QImage page = s.printedPage();
+        QVERIFY2(!page.isNull(), "the PDF was not rendered");
+        const QList<QPair<int, int>> bands = inkBands(page);
         QCOMPARE(bands.size(), 3);
         // Lines start 20 pixels down and follow each other one line height apart.
         QFont printed("Liberation Sans");
@@ -403,6 +489,9 @@ private slots:
         QVERIFY(bands[1].first >= 20 + h && bands[1].first < 20 + 2 * h);
         QVERIFY(bands[2].first >= 20 + 2 * h && bands[2].first < 20 + 3 * h);
         QVERIFY(bands[2].second < 20 + 3 * h);
+        // Each line its own text: the tab's eight spaces carry the second one furthest.
+        QVERIFY(inkRight(page, bands[1]) > inkRight(page, bands[0]) + h);
+        QVERIFY(inkRight(page, bands[1]) > inkRight(page, bands[2]) + h);
         // Back in the main window the editor is open as it was.
         s.click(s.p->PExitButt);
         QVERIFY(s.m->TextEditPanel->isVisible());
@@ -644,17 +733,29 @@ private slots:
         const printlayout::Box expected =
             printlayout::portraitPrintRect(s.p->PrinterPageWidth, s.p->PrinterPageHeight, false);
         QCOMPARE(s.p->PrintRect, expected);
-        const QImage page = s.page();
-        const QPoint mid((expected.left + expected.right) / 2, (expected.top + expected.bottom) / 2);
-        QCOMPARE(fromRgb(page.pixel(mid)), Red);
-        QCOMPARE(fromRgb(page.pixel(expected.left - 10, mid.y())), clr::White);
-        QVERIFY(anyDark(page, QRect(expected.left, expected.bottom + 2, 150, 12)));  // the caption
+        // The file's page shows the picture as the preview does: framed in its box, the
+        // caption under it, and the same share of the paper's width, centred.
+        const QImage page = s.printedPage();
+        QVERIFY2(!page.isNull(), "the PDF was not rendered");
+        const QImage preview = s.p->PrintImage1->picture();
+        QCOMPARE(framedPictureMismatch(preview, s.p->PreviewRect, 1), QString());
+        QCOMPARE(framedPictureMismatch(page, expected, 2), QString());
+        const QRect shown = redBounds(preview), printed = redBounds(page);
+        const double paper = s.p->PImagePanel->width(), width = s.p->PrinterPageWidth;
+        QVERIFY(qAbs(shown.left() / paper - printed.left() / width) < 0.01);
+        QVERIFY(qAbs((shown.right() + 1) / paper - (printed.right() + 1) / width) < 0.01);
 
         s.click(s.p->FitToPageButt);
         QCOMPARE(pageCount(s.printToPdf(QPageLayout::Landscape)), 1);
         QCOMPARE(s.p->LandscapeFlag, 1);
         QCOMPARE(s.p->PAuxButt->text(), QString("Portrait"));
-        QCOMPARE(s.p->PrintRect, printlayout::landscapePrintRect(s.p->PrinterPageWidth, s.p->PrinterPageHeight, true));
+        const printlayout::Box fitted =
+            printlayout::landscapePrintRect(s.p->PrinterPageWidth, s.p->PrinterPageHeight, true);
+        QCOMPARE(s.p->PrintRect, fitted);
+        const QImage landscape = s.printedPage();
+        QVERIFY2(!landscape.isNull(), "the PDF was not rendered");
+        QVERIFY(landscape.width() > landscape.height());
+        QCOMPARE(framedPictureMismatch(landscape, fitted, 2), QString());
     }
 
     void cancelledDialogPrintsNothing()
