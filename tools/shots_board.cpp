@@ -38,8 +38,6 @@ const QList<KindShot>& kinds()
 TMainCalc1* boardWith(ProgramWindows& w, const KindShot& k)
 {
     TMainCalc1* m = w.main.get();
-    m->SoundCloseButtClick();  // the set-up panel of an earlier shot
-    if (!m->EditFrame->isHidden()) m->CloseShapeEditor();
     m->ActiveScreen = DrawingScreen;
     m->ApplyScreenMode();
     m->DrawingList = ":(1)[" + QByteArray(k.kind) + "]" + k.fields + "\r\n" + drawinglist::endMarker();
@@ -68,9 +66,6 @@ std::function<QWidget*(ProgramWindows&)> referenceTab(int index)
 {
     return [index](ProgramWindows& w) -> QWidget* {
         TMainCalc1* m = w.main.get();
-        m->SoundCloseButtClick();
-        if (!m->EditFrame->isHidden()) m->CloseShapeEditor();
-        m->TotalStrg2->hide();
         m->ActiveScreen = StartScreen;
         m->ApplyScreenMode();
         m->TabControl1->setCurrentIndex(index);

@@ -75,8 +75,6 @@ QWidget* exitOverConverter(ProgramWindows& w)
     };
     m->menuItem("ExitProgram1")->trigger();
     fake->onPump = nullptr;
-    c->hide();
-    m->ReadOut->setText("0");
     shot->resize(shot->pixmap().size());
     return shot;
 }

@@ -50,13 +50,11 @@ QWidget* editorAfterFailedSave(ProgramWindows& w)
     if (!fake) return m;
     const QString fifo = m->ProgramFolder + "notes.txt";
     ::mkfifo(QFile::encodeName(fifo).constData(), 0600);
-    const QString line = m->InfoLbl->text();
     fake->fileAnswers << fifo;
     m->menuItem("SaveTextFile1")->setEnabled(true);
     m->menuItem("SaveTextFile1")->trigger();
     QFile::remove(fifo);
     const QStringList boxes = fake->log.filter(QRegularExpression("^error:"));
-    m->InfoLbl->setText(line);  // the shots after this one show their own message line
     if (boxes.isEmpty()) return m;
     m->show();
     QCoreApplication::processEvents();
