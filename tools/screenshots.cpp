@@ -12,8 +12,10 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QPainter>
 #include <QSet>
 #include <QStyleHints>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -27,6 +29,20 @@ QList<Shot>& allShots()
 {
     static QList<Shot> list;
     return list;
+}
+
+QImage desktop(const QList<QWidget*>& windows)
+{
+    QRect area;
+    for (QWidget* w : windows) area |= w->geometry();
+    QImage img(area.size(), QImage::Format_RGB32);
+    img.fill(QColor(0, 96, 128));
+    QPainter p(&img);
+    const auto depth = [](QWidget* w) { return w->windowType() == Qt::Popup ? 2 : w->isActiveWindow() ? 1 : 0; };
+    QList<QWidget*> order = windows;
+    std::stable_sort(order.begin(), order.end(), [&](QWidget* a, QWidget* b) { return depth(a) < depth(b); });
+    for (QWidget* w : order) p.drawPixmap(w->geometry().topLeft() - area.topLeft(), w->grab());
+    return img;
 }
 
 namespace {
