@@ -88,7 +88,7 @@ std::function<QWidget*(ProgramWindows&)> sidePanel(const char* menuItem)
 const KindShot& wideText()
 {
     static const KindShot k{"board_text_wide.png", "TEXT",
-                            "[40][60][\xFF" + QString::fromUtf8("\u03c0 \u2248 3.14 \u20ac  \u00ff").toUtf8() +
+                            "[40][60][\xFF" + QString::fromUtf8("\u03c0 \u2248 3.14 \u20ac  \u00ff \U0001F4BE").toUtf8() +
                                 "][Arial][14][Normal][0][0][0][0][0][0][255][9153434][W]",
                             {40, 60}};
     return k;
