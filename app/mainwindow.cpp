@@ -146,6 +146,9 @@ void TMainCalc1::buildMenus()
         }
         QMenu* m = MainMenu1->addMenu(def.caption);
         m->setObjectName(def.name);
+        // A menu is a window of its own, which takes the desktop's font unless told to follow
+        // the bar's: this way its items are in the window's face and size, as the bar is.
+        m->setAttribute(Qt::WA_WindowPropagation);
         m->menuAction()->setObjectName(n + "Action");
         // As designed only "CalcMode" is enabled; start-up enables the others at its end.
         m->menuAction()->setEnabled(n == "CalcMode1");

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev libgl-dev
-          libjpeg62-turbo-dev fonts-liberation libgbm-dev
+          libjpeg62-turbo-dev fonts-liberation fonts-symbola libgbm-dev
           gstreamer1.0-plugins-base qt6-wayland)
 build=1
 if [ "${1:-}" = --packages ]; then shift; packages+=("$@"); build=0; fi

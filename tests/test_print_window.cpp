@@ -499,6 +499,19 @@ private slots:
     }
 
     // A close by the window manager is "Exit": the main window comes back and a later exit saves.
+    // A sign that the editor's face lacks comes on the page from a face that has it, embedded
+    // in the PDF beside the editor's own, not as the empty box of the editor's face.
+    void signBeyondTheFacePrintsFromAFallbackFace()
+    {
+        Session s;
+        s.m->menuItem("TextEditor2")->trigger();
+        s.m->Storetext->setPlainText(QString::fromUtf8("Saved \U0001F4BE"));
+        s.print(DrawingScreen);
+        const QByteArray pdf = s.printToPdf();
+        QVERIFY(pdf.contains("Liberation"));
+        QVERIFY(pdf.contains("Symbola"));
+    }
+
     void windowManagerCloseActsAsExit()
     {
         Session s;

@@ -420,6 +420,36 @@ private slots:
         QCOMPARE(canvas().font.size, 8);  // the size goes back; the name field is never applied
     }
 
+    // A sign that the window's faces lack is drawn by the desktop's fallback faces: the
+    // floppy disk U+1F4BE gives a glyph with ink inside its box, not the hollow box of a
+    // character that no face has (U+10FFFD).
+    void textBeyondTheFaces()
+    {
+        const auto inkOf = [&](const QString& text) {
+            init();
+            draw(testdraw::record(1, "[TEXT][40][60][" + records::textFieldBytes(text) +
+                                         "][Arial][24][Normal][0][0][0][0][0][0][255][" + QByteArray::number(kBack) +
+                                         "][W]\r\n"),
+                 1);
+            QList<QPoint> ink;
+            for (int y = 50; y < 120; ++y)
+                for (int x = 30; x < 120; ++x)
+                    if (px(x, y) == kRed) ink << QPoint(x, y);
+            return ink;
+        };
+        const QList<QPoint> none = inkOf(QString::fromUcs4(U"\U0010FFFD"));
+        const QList<QPoint> floppy = inkOf(QString::fromUcs4(U"\U0001F4BE"));
+        QVERIFY(!floppy.isEmpty());
+        QVERIFY(floppy != none);
+        // Ink away from the edges of the box it spans: a glyph, not an outline.
+        QRect box;
+        for (const QPoint& p : floppy) box |= QRect(p, QSize(1, 1));
+        const QRect inside = box.adjusted(2, 2, -2, -2);
+        int within = 0;
+        for (const QPoint& p : floppy) within += inside.contains(p);
+        QVERIFY2(within > inside.width() * inside.height() / 10, qPrintable(QString::number(within)));
+    }
+
     void redrawKeepsWhatItSaves()
     {
         m->Shape.FillMode = "S";

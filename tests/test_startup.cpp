@@ -191,6 +191,30 @@ private slots:
             QVERIFY2(m->menuItem(item) && m->menuItem(item)->isEnabled(), item);
     }
 
+    // The File menu pulled down from the bar is drawn in the bar's face and size, and so is
+    // every other menu.
+    void menusShareTheBarsFont()
+    {
+        Harness h(Harness::Empty);
+        TMainCalc1* m = h.start();
+        m->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m));
+        const QFontInfo bar(m->MainMenu1->font());
+        QCOMPARE(bar.family(), QString("Liberation Sans"));
+        QCOMPARE(bar.pixelSize(), 11);
+        QTest::mouseClick(m->MainMenu1, Qt::LeftButton, {},
+                          m->MainMenu1->actionGeometry(m->File1->menuAction()).center());
+        QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(m->File1));
+        const QFontInfo file(m->File1->font());
+        QCOMPARE(file.family(), bar.family());
+        QCOMPARE(file.pixelSize(), bar.pixelSize());
+        QCOMPARE(m->File1->fontMetrics().horizontalAdvance("Exit Program"),
+                 m->MainMenu1->fontMetrics().horizontalAdvance("Exit Program"));
+        QTest::keyClick(m->File1, Qt::Key_Escape);
+        for (QAction* a : m->MainMenu1->actions())
+            if (QMenu* menu = a->menu()) QVERIFY2(menu->font() == m->MainMenu1->font(), qPrintable(a->text()));
+    }
+
     void checksFiles()
     {
         Harness h;

@@ -1,12 +1,21 @@
 // Saves pictures of the program's windows as PNG files, for looking at the layout:
-//   ostrel_screenshots [OUTPUT_FOLDER]   (default: screenshots/ in the working folder)
-// The program runs in a fresh folder holding a copy of the built data files, with the
-// recording platform, so nothing plays, opens or blocks. Add a window or a state by adding
-// a row to the table below, or a ShotList in a tools/shots_*.cpp file of its own area.
+//   ostrel_screenshots [--message-lines] [OUTPUT_FOLDER]
+// The pictures go to OUTPUT_FOLDER, by default screenshots/ in the working folder; with
+// --message-lines each picture's line names, after a tab, what its message line says.
+// Every picture is taken of a program of its own, started in a folder holding a copy of the
+// built data files alone, with the recording platform, so nothing plays, opens or blocks and
+// no picture shows what an earlier one left. Two runs write the same bytes, the clock's
+// picture aside. Add a window or a state by adding a row to the table below, or a ShotList in
+// a tools/shots_*.cpp file of its own area.
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QPainter>
 #include <QSet>
-#include <QTemporaryDir>
+#include <QStyleHints>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -20,6 +29,20 @@ QList<Shot>& allShots()
 {
     static QList<Shot> list;
     return list;
+}
+
+QImage desktop(const QList<QWidget*>& windows)
+{
+    QRect area;
+    for (QWidget* w : windows) area |= w->geometry();
+    QImage img(area.size(), QImage::Format_RGB32);
+    img.fill(QColor(0, 96, 128));
+    QPainter p(&img);
+    const auto depth = [](QWidget* w) { return w->windowType() == Qt::Popup ? 2 : w->isActiveWindow() ? 1 : 0; };
+    QList<QWidget*> order = windows;
+    std::stable_sort(order.begin(), order.end(), [&](QWidget* a, QWidget* b) { return depth(a) < depth(b); });
+    for (QWidget* w : order) p.drawPixmap(w->geometry().topLeft() - area.topLeft(), w->grab());
+    return img;
 }
 
 namespace {
@@ -58,19 +81,6 @@ const QList<Shot> coreShots = {
     {"main_screen_setup.png", screenSetup},
 };
 
-// Shots share one program: each starts with the editor closed, no set-up panel, the print
-// window hidden and no animation, whatever the shot before it left open.
-void startFresh(ProgramWindows& w)
-{
-    if (w.print->isVisible()) w.print->PExitButtClick();
-    // Nor an animation that a shot before started (the formula sheets start it at once), or
-    // one due: which shots it would cover would depend on how fast the run goes.
-    if (w.main->OrbitRunning) w.main->PlanetButtClick();
-    w.main->IdleCountdown = 12000;
-    if (!w.main->TextEditPanel->isHidden()) w.main->EditorCloseButt1Click();
-    w.main->ScreenPanel2->hide();
-}
-
 // The name given to two shots, empty for none: the second file would take the first one's place.
 QString repeatedName(const QList<Shot>& shots)
 {
@@ -83,13 +93,58 @@ QString repeatedName(const QList<Shot>& shots)
     return {};
 }
 
+// The program folder of every shot: one fixed place beside this command, since the pictures
+// show its name (the orbit's message line, the text editor's file label). Before each shot it
+// holds the built data alone: a settings or tape file a user left beside the program, or a
+// file an earlier shot wrote, stays out.
+class ShotFolder {
+public:
+    ShotFolder() : path(QCoreApplication::applicationDirPath() + "/shots-program/") {}
+    ~ShotFolder() { QDir(path).removeRecursively(); }
+    // Copies the data in anew, unless the folder is as the last copy left it.
+    bool reset()
+    {
+        if (!copied_.isEmpty() && state() == copied_) return true;
+        QDir dir(path);
+        if (dir.exists() && !dir.removeRecursively()) return false;
+        if (!QDir().mkpath(path)) return false;
+        copyDataFiles(path);
+        copied_ = state();
+        return true;
+    }
+    const QString path;
+
+private:
+    // Every entry with its size and the time its content or mode last changed.
+    QStringList state() const
+    {
+        QStringList entries;
+        QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            const QFileInfo f = it.fileInfo();
+            entries << f.filePath() + "|" + QString::number(f.size()) + "|" +
+                           QString::number(f.metadataChangeTime().toMSecsSinceEpoch());
+        }
+        entries.sort();
+        return entries;
+    }
+    QStringList copied_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    // The caret stays drawn, as on a desktop left alone: a blinking one is in a picture or
+    // not by how fast the run goes.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+    QStringList args = app.arguments().mid(1);
+    const bool messageLines = args.removeAll(QStringLiteral("--message-lines")) > 0;
+    const QString out = args.isEmpty() ? QStringLiteral("screenshots") : args.first();
     QList<Shot> shots = coreShots;
     shots.append(allShots());
     if (const QString name = repeatedName(shots); !name.isEmpty()) {
@@ -98,29 +153,38 @@ int main(int argc, char** argv)
     }
     QDir().mkpath(out);
 
-    // Only the built data: the settings and tape a user left beside the program stay out, so
-    // every picture shows the program's defaults.
-    QTemporaryDir folder;
-    copyDataFiles(folder.path());
-    FakePlatform platform;
+    // A second run of this command waits here until the first is done with the folder.
+    QLockFile lock(QCoreApplication::applicationDirPath() + "/shots-program.lock");
+    if (!lock.lock()) {
+        std::fprintf(stderr, "cannot lock %s\n", qPrintable(lock.fileName()));
+        return 1;
+    }
     MainOptions options;
-    options.programFolder = folder.path() + "/";
+    ShotFolder folder;
+    options.programFolder = folder.path;
     options.timer1Interval = 1;  // no three-second splash wait
-    ProgramWindows windows = createProgramWindows(platform, options);
 
     int failures = 0;
     for (const Shot& shot : shots) {
-        startFresh(windows);
+        if (!folder.reset()) {
+            std::fprintf(stderr, "cannot prepare %s\n", qPrintable(folder.path));
+            return 1;
+        }
+        FakePlatform platform;
+        ProgramWindows windows = createProgramWindows(platform, options);
         QWidget* window = shot.window(windows);
         window->show();
         QCoreApplication::processEvents();
         const QString path = out + "/" + shot.file;
         if (window->grab().save(path)) {
-            std::printf("%s\n", qPrintable(path));
+            if (messageLines) std::printf("%s\t%s\n", qPrintable(path), qPrintable(windows.main->InfoLbl->text()));
+            else std::printf("%s\n", qPrintable(path));
         } else {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             ++failures;
         }
+        windows = ProgramWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return failures == 0 ? 0 : 1;
 }

@@ -38,8 +38,6 @@ const QList<KindShot>& kinds()
 TMainCalc1* boardWith(ProgramWindows& w, const KindShot& k)
 {
     TMainCalc1* m = w.main.get();
-    m->SoundCloseButtClick();  // the set-up panel of an earlier shot
-    if (!m->EditFrame->isHidden()) m->CloseShapeEditor();
     m->ActiveScreen = DrawingScreen;
     m->ApplyScreenMode();
     m->DrawingList = ":(1)[" + QByteArray(k.kind) + "]" + k.fields + "\r\n" + drawinglist::endMarker();
@@ -68,9 +66,6 @@ std::function<QWidget*(ProgramWindows&)> referenceTab(int index)
 {
     return [index](ProgramWindows& w) -> QWidget* {
         TMainCalc1* m = w.main.get();
-        m->SoundCloseButtClick();
-        if (!m->EditFrame->isHidden()) m->CloseShapeEditor();
-        m->TotalStrg2->hide();
         m->ActiveScreen = StartScreen;
         m->ApplyScreenMode();
         m->TabControl1->setCurrentIndex(index);
@@ -93,7 +88,7 @@ std::function<QWidget*(ProgramWindows&)> sidePanel(const char* menuItem)
 const KindShot& wideText()
 {
     static const KindShot k{"board_text_wide.png", "TEXT",
-                            "[40][60][\xFF" + QString::fromUtf8("\u03c0 \u2248 3.14 \u20ac  \u00ff").toUtf8() +
+                            "[40][60][\xFF" + QString::fromUtf8("\u03c0 \u2248 3.14 \u20ac  \u00ff \U0001F4BE").toUtf8() +
                                 "][Arial][14][Normal][0][0][0][0][0][0][255][9153434][W]",
                             {40, 60}};
     return k;

@@ -3,9 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QTest>
-#include <algorithm>
 
 #include "app/MainCalc.h"
 #include "converter/Converter.h"
@@ -38,22 +36,6 @@ QWidget* converterTypingExponent(ProgramWindows& w)
     return c;
 }
 
-// The screen under both windows, each drawn where it stands; the active window comes last, as
-// it lies in front.
-QImage desktop(const QList<QWidget*>& windows)
-{
-    QRect area;
-    for (QWidget* w : windows) area |= w->geometry();
-    QImage img(area.size(), QImage::Format_RGB32);
-    img.fill(QColor(0, 96, 128));
-    QPainter p(&img);
-    QList<QWidget*> order = windows;
-    std::stable_sort(order.begin(), order.end(),
-                     [](QWidget* a, QWidget* b) { return !a->isActiveWindow() && b->isActiveWindow(); });
-    for (QWidget* w : order) p.drawPixmap(w->geometry().topLeft() - area.topLeft(), w->grab());
-    return img;
-}
-
 // File > "Exit Program" with the converter in front: the picture is taken while the question
 // waits, and "No" keeps the program running.
 QWidget* exitOverConverter(ProgramWindows& w)
@@ -75,8 +57,6 @@ QWidget* exitOverConverter(ProgramWindows& w)
     };
     m->menuItem("ExitProgram1")->trigger();
     fake->onPump = nullptr;
-    c->hide();
-    m->ReadOut->setText("0");
     shot->resize(shot->pixmap().size());
     return shot;
 }

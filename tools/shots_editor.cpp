@@ -22,7 +22,7 @@ QWidget* editorWith(ProgramWindows& w, const char* item)
     w.main->DrawingList = ":(1)[LINE][10][10][50][50][0][0][0][0][0][0][0][0][0][16777215][0][W]\r\n[\xff]";
     w.main->menuItem(item)->trigger();
     if (QString(item) == "TextEditor2")
-        w.main->Storetext->setPlainText(QString::fromUtf8("Notes on the lesson\n\nCafé, crème brûlée\tand ÿ\nLine four"));
+        w.main->Storetext->setPlainText(QString::fromUtf8("Notes on the lesson\n\nCafé, crème brûlée\tand ÿ\nLine four, saved 💾"));
     return w.main.get();
 }
 
@@ -34,7 +34,7 @@ QWidget* editorBeyondOneByte(ProgramWindows& w)
     QFile f(file);
     if (f.open(QIODevice::WriteOnly))
         f.write(QString::fromUtf8("Übung 3: Kreisfrequenz\r\nω = 2πf ≈ 6.283 × f\r\nΔx → 0, α ≤ β\r\n"
-                                  "Задача: 1 км ≈ 0.621 mi\r\n").toUtf8());
+                                  "Задача: 1 км ≈ 0.621 mi\r\n💾 Speichern\r\n").toUtf8());
     f.close();
     if (auto* fake = dynamic_cast<FakePlatform*>(&w.main->platform)) fake->fileAnswers << file;
     w.main->menuItem("LoadTextFile1")->trigger();
@@ -50,13 +50,11 @@ QWidget* editorAfterFailedSave(ProgramWindows& w)
     if (!fake) return m;
     const QString fifo = m->ProgramFolder + "notes.txt";
     ::mkfifo(QFile::encodeName(fifo).constData(), 0600);
-    const QString line = m->InfoLbl->text();
     fake->fileAnswers << fifo;
     m->menuItem("SaveTextFile1")->setEnabled(true);
     m->menuItem("SaveTextFile1")->trigger();
     QFile::remove(fifo);
     const QStringList boxes = fake->log.filter(QRegularExpression("^error:"));
-    m->InfoLbl->setText(line);  // the shots after this one show their own message line
     if (boxes.isEmpty()) return m;
     m->show();
     QCoreApplication::processEvents();

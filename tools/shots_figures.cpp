@@ -7,11 +7,9 @@ std::function<QWidget*(ProgramWindows&)> figure(int index, const char* mode = "s
 {
     return [index, mode](ProgramWindows& w) -> QWidget* {
         TMainCalc1* m = w.main.get();
-        m->SoundCloseButtClick();  // no set-up panel left open over the figure
         m->SolidDrawMode = mode;
         m->FigureIndex = index == 0 ? 14 : index - 1;
         m->RightArrowClick(m->findChild<QObject*>("BitBtn23"));
-        m->Timer2->stop();  // the next shots draw over the same picture
         return m;
     };
 }

@@ -15,7 +15,6 @@ QWidget* lineAcrossCircle(ProgramWindows& w)
 {
     TMainCalc1* m = w.main.get();
     m->show();
-    m->SoundCloseButtClick();  // an earlier shot may have left a set-up panel open
     m->SelectTool(0);
     m->DrawingList = ":(1)[CIRCLE][130][130][190][190][30][30][0][0][0][0][30][0][16777215][9153434][W]\r\n"
                      ":(2)[LINE][100][200][230][135][0][0][0][0][0][0][0][0][65535][9153434][W]\r\n[\xFF]";

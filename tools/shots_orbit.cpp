@@ -3,24 +3,19 @@
 #include "tools/shots.h"
 
 namespace {
-// No floating panel over the screen area, no animation running, and Timer1 left to the shot.
+// Timer1 left to the shot: its ticks would start the animation or move it on.
 TMainCalc1* calm(ProgramWindows& w)
 {
     TMainCalc1* m = w.main.get();
-    m->SoundCloseButtClick();
-    if (m->OrbitRunning) m->PlanetButtClick();
     m->Timer1->stop();
     return m;
 }
 
-// The animation after some frames on the start screen; "Orbit" stops it again first.
+// The animation after some frames on the start screen.
 std::function<QWidget*(ProgramWindows&)> orbitFrames(int frames)
 {
     return [frames](ProgramWindows& w) -> QWidget* {
         TMainCalc1* m = calm(w);
-        m->CloseViewerButtClick();
-        m->ActiveScreen = StartScreen;
-        m->ApplyScreenMode();
         m->SplashTicks = -3;
         m->PlanetButtClick();
         for (int i = 0; i < frames; ++i) m->Timer1_Timer();
@@ -33,7 +28,6 @@ std::function<QWidget*(ProgramWindows&)> dataPicture(int index)
 {
     return [index](ProgramWindows& w) -> QWidget* {
         TMainCalc1* m = calm(w);
-        m->CloseViewerButtClick();
         m->DataPictureIndex = index;
         m->ImageLeft_Click(m->ScreenPanel);
         return m;

@@ -7,20 +7,13 @@
 #include "tools/shots.h"
 
 namespace {
-// The main window with the floating set-up panels put away.
-TMainCalc1* mainWindow(ProgramWindows& w)
-{
-    w.main->SoundCloseButtClick();
-    return w.main.get();
-}
-
-// Opens the formula panel once, then draws the sheet of a tag (0: the prompt alone). The
+// Opens the formula panel, then draws the sheet of a tag (0: the prompt alone). The
 // sheets are shot as the screen panel alone, the prompt with its window.
 std::function<QWidget*(ProgramWindows&)> formulaSheet(int tag)
 {
     return [tag](ProgramWindows& w) -> QWidget* {
-        TMainCalc1* m = mainWindow(w);
-        if (m->FormulaPanel->isHidden()) m->menuItem("Formulas1")->trigger();
+        TMainCalc1* m = w.main.get();
+        m->menuItem("Formulas1")->trigger();
         if (tag == 0) {
             m->FillImage(m->Picture2, sheets::FormulaBackground);
             m->DrawFormulaPrompt();
@@ -34,8 +27,7 @@ std::function<QWidget*(ProgramWindows&)> formulaSheet(int tag)
 std::function<QWidget*(ProgramWindows&)> trigSheet(const char* item)
 {
     return [item](ProgramWindows& w) -> QWidget* {
-        TMainCalc1* m = mainWindow(w);
-        if (!m->FormulaPanel->isHidden()) m->menuItem("Formulas1")->trigger();
+        TMainCalc1* m = w.main.get();
         m->menuItem(item)->trigger();
         return m->ScreenPanel;
     };
@@ -43,8 +35,8 @@ std::function<QWidget*(ProgramWindows&)> trigSheet(const char* item)
 
 QWidget* electricalPage(ProgramWindows& w)
 {
-    TMainCalc1* m = mainWindow(w);
-    if (m->ActiveScreen != RefTextScreen) m->menuItem("ElectroPower1")->trigger();
+    TMainCalc1* m = w.main.get();
+    m->menuItem("ElectroPower1")->trigger();
     return m;
 }
 
