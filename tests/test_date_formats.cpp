@@ -4,6 +4,14 @@
 
 class TestDateFormats : public QObject {
     Q_OBJECT
+public:
+    // The desktop the texts are checked against, whatever this machine's own settings.
+    static void initMain()
+    {
+        qputenv("LC_ALL", "en_US.UTF-8");
+        qputenv("TZ", "UTC");
+    }
+
 private slots:
     void longTimeTexts_data()
     {
@@ -26,18 +34,35 @@ private slots:
         QCOMPARE(formatTime(time, format), expected);
     }
 
+    // Until the clock sets the program's forms the texts are the desktop's, here an American
+    // one on universal time; then they are the clock's day-month-year and 12-hour forms.
+    void theStoreKeepsTheDesktopFormsUntilSet_data()
+    {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<QString>("desktopDate");
+        QTest::addColumn<QString>("desktopTime");
+        QTest::addColumn<QString>("setDate");
+        QTest::addColumn<QString>("setTime");
+        QTest::newRow("March afternoon") << QDate(2026, 3, 5) << QTime(15, 45, 7) << "3/5/26" << "3:45:07 PM UTC"
+                                         << "05-03-2026" << "03 45 07 PM";
+        QTest::newRow("November morning") << QDate(2031, 11, 25) << QTime(9, 5, 3) << "11/25/31" << "9:05:03 AM UTC"
+                                          << "25-11-2031" << "09 05 03 AM";
+        QTest::newRow("midnight") << QDate(2000, 1, 1) << QTime(0, 0, 0) << "1/1/00" << "12:00:00 AM UTC"
+                                  << "01-01-2000" << "12 00 00 AM";
+    }
     void theStoreKeepsTheDesktopFormsUntilSet()
     {
+        QFETCH(QDate, day);
+        QFETCH(QTime, time);
         DateFormats f;
-        const QDate day(2026, 3, 5);
-        const QTime time(15, 45, 7);
         QVERIFY(!f.isSet());
-        QCOMPARE(f.shortDateText(day), desktopShortDate(day));
-        QCOMPARE(f.longTimeText(time), desktopLongTime(time));
+        QTEST(f.shortDateText(day), "desktopDate");
+        QTEST(f.longTimeText(time), "desktopTime");
         f.set("hh mm ss AM/PM", "dd/mm/yyyy", '-');
         QVERIFY(f.isSet());
-        QCOMPARE(f.shortDateText(day), QString("05-03-2026"));
-        QCOMPARE(f.longTimeText(time), QString("03 45 07 PM"));
+        QTEST(f.shortDateText(day), "setDate");
+        QTEST(f.longTimeText(time), "setTime");
     }
 };
 

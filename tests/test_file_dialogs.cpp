@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
 
@@ -313,6 +314,23 @@ private slots:
         } else {
             QCOMPARE(now, drawingfile::encode(Square + End, 1));
         }
+    }
+
+    // The dialog remembers its last folder in the configuration of the home this test program
+    // runs in, a temporary one of its own, not in the user's.
+    void theDialogsMemoryStaysInTheTestsOwnHome()
+    {
+        const QString home = QDir::homePath();
+        QVERIFY2(home.startsWith(QDir::tempPath() + "/ostrel-home-"), qPrintable(home));
+        QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation), home + "/.config");
+        Session s;
+        s.m->LastTextFile = s.path("notes.txt");
+        User user;
+        user.cancel = true;
+        user.start();
+        run(s.m, "text");
+        QCOMPARE(user.dialogs, 1);
+        QVERIFY(QFileInfo(home + "/.config/QtProject.conf").isFile());
     }
 };
 

@@ -61,6 +61,16 @@ QString bottomRow(QPlainTextEdit* memo)
     }
     return {};
 }
+
+// A second window loads the same long tape from its tail: once it shows the tape whole, the
+// event loop has run every step a load left running here would take, however slow the machine.
+void letALoadRun()
+{
+    Harness other(Harness::Empty);
+    TMainCalc1* w = other.start();
+    w->SetTapeText(longTape());
+    QTRY_COMPARE_WITH_TIMEOUT(memoTape(w), longTape(), 60000);
+}
 }  // namespace
 
 class TestLongTape : public QObject {
@@ -204,13 +214,13 @@ private slots:
         m->SetTapeText(longTape());
         QTest::mouseClick(m->CLSButt, Qt::LeftButton);
         QCOMPARE(m->TapeText(), QString());
-        QTest::qWait(50);
+        letALoadRun();
         QCOMPARE(m->TotalStrg->toPlainText(), QString());
         m->CalcButt(m->KeypadKey("Butt2"));
         m->PlusButt();
         m->CalcButt(m->KeypadKey("Butt2"));
         m->CalcButt(m->KeypadKey("Buttequals"));
-        QTest::qWait(50);
+        letALoadRun();
         QCOMPARE(m->TapeText(), QString("2 + 2 = 4\r\n"));
     }
 
@@ -223,7 +233,7 @@ private slots:
         QTest::keyClicks(m->TotalStrg, "note");
         // The edit brings the older lines in at once: the tape read back is whole.
         QCOMPARE(m->TapeText(), longTape() + "note");
-        QTest::qWait(50);
+        letALoadRun();
         QCOMPARE(memoTape(m), longTape() + "note");
     }
 };

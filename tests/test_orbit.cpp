@@ -401,7 +401,9 @@ private slots:
         QVERIFY(!m->IdleBatched);
         QCOMPARE(m->Timer1->interval(), h.options.timer1Interval);
         QTRY_COMPARE(m->OrbitRunning, 128);
-        QTest::qWait(50);
+        // Frames on, however slowly they come: a frame that put the timer to sleep shows now.
+        QSignalSpy ticks(m->Timer1, &QTimer::timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 5, 30000);
         QCOMPARE(m->Timer1->interval(), h.options.timer1Interval);  // every frame on the tick
         clickOrbit(m);
         QTRY_VERIFY(m->IdleBatched);

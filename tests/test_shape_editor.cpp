@@ -3,6 +3,7 @@
 #include "drawing/core/editor_fields.h"
 #include "tests/support/harness.h"
 #include "tests/support/drawing_lists.h"
+#include "tests/support/pixels.h"
 
 namespace {
 using Fields = editor::FieldTexts;
@@ -400,6 +401,64 @@ private slots:
         QCOMPARE(m->SelectedShape, 0);
         QCOMPARE(m->HoverLock, 255);
         QVERIFY(m->ReadOut->hasFocus());
+    }
+
+    // What the user sees and keeps after an edit taken with "OK" or with Enter: the canvas shows
+    // the circle grown to its new radius and nothing of the old outline, pixel for pixel as the
+    // saved file shows it when opened again, and the save writes the edited record.
+    void theBoardAndTheFileAfterAnEdit_data()
+    {
+        QTest::addColumn<bool>("byOk");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Enter") << false;
+    }
+    void theBoardAndTheFileAfterAnEdit()
+    {
+        QFETCH(bool, byOk);
+        Harness h;
+        TMainCalc1* m = h.start();
+        const QString opened = h.folder() + "before.kzr", saved = h.folder() + "after.kzr";
+        QVERIFY(putFileBytes(opened, drawing(CircleR2) + "\r\nIMAGES{2}\r\n"));
+        h.platform.fileAnswers << opened;
+        m->menuItem("LoadGraphicsFile1")->trigger();
+        clickTool(m, "BitBtn4");
+        openOn(m, {130, 140});
+        QVERIFY(m->EditFrame->isVisible());
+        if (byOk) {
+            m->EditX2->setText("3");
+            QTest::mouseClick(m->EditOk, Qt::LeftButton);
+        } else {
+            typeAndEnter(m->EditX2, "3");
+        }
+        const QImage shown = m->Picture11->picture().copy();
+        if (byOk) {
+            // The outline now runs through the box (100, 110)-(160, 170) in the red pen; where
+            // the old one ran, 10 pixels further in, the inside shows the canvas.
+            QVERIFY(hasColour(shown, QRect(99, 138, 3, 5), TColor(255)));
+            QVERIFY(hasColour(shown, QRect(128, 108, 5, 3), TColor(255)));
+            QCOMPARE(pixelAt(shown, 110, 140), testdraw::Background);
+            QCOMPARE(pixelAt(shown, 130, 120), testdraw::Background);
+            QVERIFY(!hasColour(shown, QRect(110, 120, 41, 41), TColor(255)));
+        }
+
+        h.platform.fileAnswers << saved;
+        m->menuItem("SaveGraphicsFile1")->trigger();
+        const QByteArray edited = drawing("[CIRCLE][100][110][160][170][30][20][-600][-600][0][0][125][0]");
+        QCOMPARE(fileBytes(saved), edited + "\r\nIMAGES{2}\r\n");
+
+        // The saved file opened in a fresh start, the circle selected and its editor opened
+        // again where Enter left it open.
+        Harness again;
+        TMainCalc1* a = again.start();
+        again.platform.fileAnswers << saved;
+        a->menuItem("LoadGraphicsFile1")->trigger();
+        QCOMPARE(a->DrawingList, edited);
+        if (!byOk) {
+            clickTool(a, "BitBtn4");
+            openOn(a, {130, 140});
+            QVERIFY(a->EditFrame->isVisible());
+        }
+        QCOMPARE(shown, a->Picture11->picture());
     }
 
     void cancelRestoresExactlyAfterRefreshes()
