@@ -328,7 +328,9 @@ bool writeWholeFile(const QString& path, const FileHead& head, const QByteArray&
         report(error, text);
         return false;
     };
-    if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0)
+    // The permission bits only: a set-user, set-group or sticky bit on a file now ours would
+    // make its bytes a program that runs as us.
+    if (replacing && ::fchmod(fd, old.st_mode & 0777) != 0)
         return fail("Cannot create file \"" + shown + "\". " + systemReason());
     // A tape read from its end gets its older lines back first, as they were.
     QString headError;
