@@ -222,6 +222,47 @@ private slots:
         QCOMPARE(QDir(s.folder.folder()).entryList(QDir::Files), QStringList{written});
     }
 
+    // The longest name the file system takes saves in every dialog that saves, also when its
+    // 255 bytes end in a character beyond U+FFFF, and nothing is left beside it.
+    void namesOfTheLongestLengthSave_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("filterRow");
+        QTest::addColumn<QString>("name");
+        const QString wide = QString::fromUcs4(U"\U0001F4BE");  // four bytes in UTF-8
+        const auto longest = [](const QString& start, const QString& extension) {
+            return start + QString(255 - int(start.toUtf8().size()) - 4, 'n') + extension;
+        };
+        QTest::newRow("text") << "text" << 0 << longest("", ".txt");
+        QTest::newRow("text, beyond U+FFFF") << "text" << 0 << longest(wide, ".txt");
+        QTest::newRow("drawing") << "drawing" << -1 << longest("", ".kzr");
+        QTest::newRow("drawing, beyond U+FFFF") << "drawing" << -1 << longest("a" + wide, ".kzr");
+        QTest::newRow("export, jpeg") << "export" << 0 << longest("", ".jpg");
+        QTest::newRow("export, bitmap, beyond U+FFFF") << "export" << 1 << longest(wide + wide, ".bmp");
+    }
+    void namesOfTheLongestLengthSave()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, filterRow);
+        QFETCH(QString, name);
+        QCOMPARE(name.toUtf8().size(), 255);
+        Session s;
+        s.m->LastTextFile = s.path("start.txt");
+        s.m->LastDrawingFile = s.path("start.kzr");
+        User user;
+        user.filterRow = filterRow;
+        user.typed = name;
+        user.start();
+        run(s.m, kind);
+        QCOMPARE(user.dialogs, 1);
+        QCOMPARE(s.platform.count("error:"), 0);
+        QCOMPARE(QDir(s.folder.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+        const QByteArray bytes = fileBytes(s.path(name));
+        if (kind == "text") QCOMPARE(bytes, QByteArray("new text\r\n"));
+        if (kind == "drawing") QCOMPARE(bytes, drawingfile::encode(Square + End, 1));
+        if (kind == "export") QCOMPARE(QImage::fromData(bytes).size(), QSize(320, 320));
+    }
+
     // Load Graphics File takes the typed name with its quote, beside a file of the name after
     // it, and the settings keep that name.
     void aQuotedNameOpensItsOwnFile_data()
