@@ -9,6 +9,8 @@
 #include <QtTest>
 
 #include "drawing/core/drawing_file.h"
+#include "platform/filenames.h"
+#include "platform/filestore.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -57,7 +59,9 @@ struct User {
             ++questions;
             question = box->text();
             questionFormat = box->textFormat();
-            box->button(answer ? QMessageBox::Yes : QMessageBox::No)->click();
+            // A message that only tells is taken note of.
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            (ok ? ok : box->button(answer ? QMessageBox::Yes : QMessageBox::No))->click();
             return;
         }
         auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -291,6 +295,44 @@ private slots:
         QCOMPARE(s.m->CurrentFile->text(), s.path("x\"y.kzr"));
         s.m->SaveSettings();
         QCOMPARE(s.folder.readFile("Ostrel.ini").split('\n')[11], QFile::encodeName(s.path("x\"y.kzr")) + "\r");
+    }
+
+    // The open dialog finds a held name (a byte of it no UTF-8) by its own bytes, and names one
+    // it cannot find as the file label shows it: that byte read as a single-byte character.
+    void heldNamesInTheOpenDialog_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QString>("shown");
+        const QString cafe = QString::fromUtf8("caf\u00e9.txt");
+        QTest::newRow("missing") << QByteArray("caf\xE9.txt") << false << cafe;
+        QTest::newRow("missing, with a quote") << QByteArray("x\"caf\xE9.txt") << false << "x\"" + cafe;
+        QTest::newRow("there") << QByteArray("caf\xE9.txt") << true << cafe;
+        QTest::newRow("there, with a quote") << QByteArray("x\"caf\xE9.txt") << true << "x\"" + cafe;
+    }
+    void heldNamesInTheOpenDialog()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, exists);
+        QFETCH(QString, shown);
+        Session s;
+        const QString name = fileNameFromBytes(QFile::encodeName(s.folder.folder()) + bytes);
+        if (exists) QVERIFY(writeWholeFile(name, "held text\r\n"));
+        s.m->LastTextFile = name;
+        User user;
+        user.start();
+        s.m->menuItem("LoadTextFile1")->setEnabled(true);
+        s.m->menuItem("LoadTextFile1")->trigger();
+        if (exists) {
+            QCOMPARE(user.questions, 0);
+            QCOMPARE(s.m->Storetext->toPlainText(), QString("held text"));
+            QCOMPARE(s.m->TextFileNme->text(), s.folder.folder() + shown);
+            return;
+        }
+        QCOMPARE(user.questions, 1);
+        QCOMPARE(user.question, shown + "\nFile not found.\nPlease verify the correct file name was given.");
+        QCOMPARE(user.questionFormat, Qt::PlainText);
+        QCOMPARE(s.m->Storetext->toPlainText(), QString("new text"));
     }
 
     // The open-picture dialog lists every format once, each label with its pattern once.
