@@ -130,19 +130,15 @@ void DragStep(benchmark::State& state)
 }
 BENCHMARK(DragStep)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Drawings of only hyperbolas, each of its own size: the cost per shape must not grow with
-// the number of distinct curves (the script compares the per-shape figures).
-void DistinctHyperbolas(benchmark::State& state)
+// Whole redraws of a drawing of n shapes, timed once the first has worked out what its shapes
+// keep (FirstRedraw measures that): a single timed redraw of a large drawing would otherwise
+// carry it all, where a small one spreads it over thousands of redraws.
+void timeWarmRedraws(benchmark::State& state, const QByteArray& list, int n)
 {
     TMainCalc1* m = board().m;
-    const int n = int(state.range(0));
-    m->DrawingList = distinctHyperbolas(n);
+    m->DrawingList = list;
     m->ShapeCount = n;
     m->SelectedShape = 0;
-    m->Curves.clear();
-    // The curves are worked out once, before the clock runs (FirstRedraw measures that): a
-    // single timed redraw of a large drawing would otherwise carry them all, where a small
-    // one spreads them over thousands of redraws.
     clearCanvas(m);
     m->RedrawAllShapes();
     board().shown();
@@ -155,12 +151,32 @@ void DistinctHyperbolas(benchmark::State& state)
         }
     }
     state.SetItemsProcessed(state.iterations() * n);
+}
+
+// Drawings of only hyperbolas, each of its own size: the cost per shape must not grow with
+// the number of distinct curves (the script compares the per-shape figures).
+void DistinctHyperbolas(benchmark::State& state)
+{
+    TMainCalc1* m = board().m;
+    const int n = int(state.range(0));
+    m->Curves.clear();
+    timeWarmRedraws(state, distinctHyperbolas(n), n);
     state.counters["us_per_shape"] =
         benchmark::Counter(double(n) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["curve_cache_MiB"] = double(m->Curves.bytes()) / (1 << 20);
     state.SetLabel("limit per shape: at most 1.15 x the figure with 100");
 }
 BENCHMARK(DistinctHyperbolas)->Arg(100)->Arg(512)->Arg(513)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Drawings of only labels, each of its own text: a whole redraw of twice the labels costs
+// about twice as much (the script compares the two medians).
+void DistinctLabels(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    timeWarmRedraws(state, distinctLabels(n), n);
+    if (n > 3000) state.SetLabel("limit: at most 2.6 x the figure with 3000");
+}
+BENCHMARK(DistinctLabels)->Arg(3000)->Arg(6000)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The first redraw of a drawing, before its conic curves have been worked out.
 void FirstRedraw(benchmark::State& state)

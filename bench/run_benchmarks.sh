@@ -110,6 +110,10 @@ def difference(name, base_name, lim, ref):
                   "noisy": "the noise reaches across the limit, so run it again on a quieter machine"}[ok])
     return ("below noise" if below else f"{v / ref:.3f}"), ok
 
+# The median of the same benchmark run with another argument.
+def figure_with(name, arg):
+    return median(re.sub(r"^([^/]+)/\d+", r"\g<1>/" + arg, name))
+
 def verdict(name, med):
     label = med.get("label", "")
     if med.get("error_occurred"):
@@ -132,9 +136,18 @@ def verdict(name, med):
         if v is None or not ref:
             return None, lim, "x ref", None
         return v / ref, lim, "x ref", v / ref <= lim
+    # A multiple of the same benchmark's median with a smaller argument, by CPU time.
+    m = re.fullmatch(r"limit: at most ([\d.]+) x the figure with (\d+)", label)
+    if m:
+        lim = float(m.group(1))
+        base = figure_with(name, m.group(2))
+        if base is None or not cpu_ms(base):
+            return None, lim, "x /" + m.group(2), None
+        v = cpu_ms(med) / cpu_ms(base)
+        return v, lim, "x /" + m.group(2), v <= lim
     m = re.fullmatch(r"limit per shape: at most ([\d.]+) x the figure with (\d+)", label)
     if m:
-        base = median(re.sub(r"^([^/]+)/\d+", r"\g<1>/" + m.group(2), name))
+        base = figure_with(name, m.group(2))
         v = med.get("us_per_shape")
         if base is None or v is None:
             return v, None, "us/shape", None

@@ -197,6 +197,7 @@ void TMainCalc1::DrawShapeList()
         c.pen.style = penStyle;
     }};
     Curves.beginPass();
+    c.beginPass();
     SpilledRecords = 0;
     if (DrawShapeListLayered()) return;
     do {

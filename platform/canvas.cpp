@@ -892,10 +892,15 @@ struct TextKeyHash {
     }
 };
 // A text as the font draws it: its box and the pixels its glyphs cover, from its top-left corner.
+// The pixels are one bit each over the box they lie in: a label takes some hundred bytes, so
+// the cache holds the labels of a large drawing.
 struct TextMask {
     int width = 0, height = 0;
-    std::vector<QPoint> ink;
+    QRect inkBox;  // where the glyphs' pixels lie, from the text's top-left corner
+    int stride = 0;  // bytes a row of `bits`; bit 0x80 is the leftmost pixel
+    std::vector<uint8_t> bits;
     bool tooLarge = false;  // no mask kept: the caller draws just the part on the canvas
+    const uint8_t* row(int by) const { return bits.data() + size_t(by) * size_t(stride); }
 };
 // Beyond this many pixels a text's mask is not built (a long text in a large font from a file).
 constexpr qint64 kMaxTextMaskPixels = qint64(4) << 20;
@@ -944,13 +949,24 @@ struct Canvas::TextCache {
                 p.setPen(Qt::black);
                 p.drawText(margin, metrics.ascent, shown);
             }
-            for (int gy = 0; gy < glyphs.height(); ++gy) {
-                const QRgb* row = reinterpret_cast<const QRgb*>(glyphs.constScanLine(gy));
+            const auto inked = [&](int gx, int gy) {
+                return qAlpha(reinterpret_cast<const QRgb*>(glyphs.constScanLine(gy))[gx]) >= 128;
+            };
+            QRect box;
+            for (int gy = 0; gy < glyphs.height(); ++gy)
                 for (int gx = 0; gx < glyphs.width(); ++gx)
-                    if (qAlpha(row[gx]) >= 128) scratch.ink.push_back(QPoint(gx - margin, gy));
+                    if (inked(gx, gy)) box |= QRect(gx, gy, 1, 1);
+            if (!box.isEmpty()) {
+                scratch.inkBox = box.translated(-margin, 0);
+                scratch.stride = (box.width() + 7) / 8;
+                scratch.bits.assign(size_t(scratch.stride) * size_t(box.height()), 0);
+                for (int by = 0; by < box.height(); ++by)
+                    for (int bx = 0; bx < box.width(); ++bx)
+                        if (inked(box.left() + bx, box.top() + by))
+                            scratch.bits[size_t(by) * size_t(scratch.stride) + size_t(bx >> 3)] |= uint8_t(0x80 >> (bx & 7));
             }
         }
-        const size_t cost = scratch.ink.size() * sizeof(QPoint) + size_t(text.size()) * 2 + 128;
+        const size_t cost = scratch.bits.size() + size_t(text.size()) * 2 + 128;
         if (const TextMask* m = masks.insert(k, scratch, cost)) return *m;
         return scratch;
     }
@@ -964,6 +980,8 @@ Canvas::TextCache& Canvas::textCache() const
     if (!textCache_) textCache_ = std::make_shared<TextCache>();
     return *textCache_;
 }
+
+void Canvas::beginPass() { textCache().masks.beginPass(); }
 
 QSize Canvas::textExtent(const QString& text) const
 {
@@ -1074,8 +1092,20 @@ int Canvas::paintText(int x, int y, const QString& text)
                 }
             }
         } else {
-            for (const QPoint& p : mask.ink)
-                if (ras.inside(x + p.x(), y + p.y())) ras.at(x + p.x(), y + p.y()) = ink;
+            const int ox = x + mask.inkBox.left(), oy = y + mask.inkBox.top();
+            const QRect box = mask.inkBox.translated(x, y).intersected(QRect(0, 0, ras.w, ras.h));
+            // Columns of the mask that land on the canvas; empty bytes are passed over whole.
+            const int first = box.left() - ox, last = box.right() - ox;
+            for (int py = box.top(); py <= box.bottom(); ++py) {
+                const uint8_t* bits = mask.row(py - oy);
+                QRgb* out = &ras.at(0, py);
+                for (int byte = first >> 3; byte <= last >> 3; ++byte) {
+                    for (unsigned v = bits[byte]; v != 0; v &= v - 1) {
+                        const int bx = byte * 8 + 7 - __builtin_ctz(v);  // the rightmost pixel left
+                        if (bx >= first && bx <= last) out[ox + bx] = ink;
+                    }
+                }
+            }
         }
     }
     return w;

@@ -71,6 +71,9 @@ public:
     // of the text, or of its part laid out when the rest lies beyond the picture.
     void textOut(int x, int y, const QString& text);
     QSize textExtent(const QString& text) const;
+    // Marks the start of a redraw: the glyph masks it uses stay while it runs, so a drawing of
+    // more labels than the cache holds keeps what it holds and works out only the rest.
+    void beginPass();
     int textWidth(const QString& text) const { return textExtent(text).width(); }
     int textHeight(const QString& text) const { return textExtent(text).height(); }
     // Surface: fill the area of colour `color` around (x,y); Border: fill up to the colour `color`.

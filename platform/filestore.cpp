@@ -197,13 +197,16 @@ QByteArray replacedFile(const QByteArray& name)
 }
 
 // A new file beside the target, for it alone: a fresh name, opened only if nothing goes by it.
-// An existing file's permissions are taken over once it is written; a new one gets the usual.
+// The name is short and of its own length, so a target of the longest name the file system
+// takes still gets one. An existing file's permissions are taken over once it is written; a
+// new one gets the usual.
 int createBeside(const QByteArray& target, bool replacing, QByteArray* created)
 {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    const QByteArray folder = target.left(target.lastIndexOf('/') + 1);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QByteArray name = target + '.';
-        for (int k = 0; k < 6; ++k) name += letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
+        QByteArray name = folder + '.';
+        for (int k = 0; k < 8; ++k) name += letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
         if (fd >= 0 || errno != EEXIST) {
             *created = name;
@@ -401,7 +404,9 @@ bool writeWholeFile(const QString& path, const FileHead& head, const QByteArray&
         report(error, text);
         return false;
     };
-    if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0)
+    // The permission bits only: a set-user, set-group or sticky bit on a file now ours would
+    // make its bytes a program that runs as us.
+    if (replacing && ::fchmod(fd, old.st_mode & 0777) != 0)
         return fail("Cannot create file \"" + shown + "\". " + systemReason());
     // A tape read from its end gets its older lines back first, as they were; a checked save
     // copies none that changed since.

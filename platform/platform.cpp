@@ -206,6 +206,12 @@ public:
             const QStringList files = selectedFiles();
             const QString first = files.isEmpty() ? QString() : files.first();
             if (acceptMode() == AcceptSave && hasWildcard(QFileInfo(first).fileName())) return;
+            // The toolkit finds no name held as raw bytes, and would name it in its raw form.
+            if (acceptMode() == AcceptOpen && holdsRawBytes(first)) {
+                if (!found(first)) return tellNotFound(first);
+                chosen_ = first;
+                return QDialog::accept();
+            }
             QFileDialog::accept();
             if (result() == QDialog::Accepted) chosen_ = first;
             return;
@@ -219,11 +225,7 @@ public:
             return;
         }
         if (acceptMode() == AcceptSave && hasWildcard(info.fileName())) return;
-        if (acceptMode() == AcceptOpen && !info.exists()) {
-            QMessageBox::warning(this, windowTitle(),
-                                 info.fileName() + "\nFile not found.\nPlease verify the correct file name was given.");
-            return;
-        }
+        if (acceptMode() == AcceptOpen && !found(path)) return tellNotFound(path);
         chosen_ = path;
         QDialog::accept();
     }
@@ -236,12 +238,24 @@ protected:
     }
 
 private:
+    // The name as the file label shows it, and as text: a name may hold markup.
+    void tellNotFound(const QString& path)
+    {
+        QMessageBox box(QMessageBox::Warning, windowTitle(),
+                        fileNameShown(QFileInfo(path).fileName()) +
+                            "\nFile not found.\nPlease verify the correct file name was given.",
+                        QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+    // A held name is looked up by its own bytes: the toolkit's lookup would miss it.
+    static bool found(const QString& path) { return holdsRawBytes(path) ? isRegularFile(path) : QFileInfo::exists(path); }
     bool quoted() const { return nameEdit_ && nameEdit_->text().contains('"'); }
     void checkQuotedName()
     {
         if (!okButton_ || !quoted()) return;
         const QString path = typedPath();
-        okButton_->setEnabled(!path.isEmpty() && (acceptMode() == AcceptSave || QFileInfo::exists(path)));
+        okButton_->setEnabled(!path.isEmpty() && (acceptMode() == AcceptSave || found(path)));
     }
     // The typed name in the folder shown, with the default suffix when it has no extension,
     // as the toolkit completes a name without quotes.

@@ -198,7 +198,7 @@ private slots:
         else targets << h.folder() + "shot." + writer;
         for (const QString& t : targets) putFile(t, "old file");
         m->TotalStrg->setPlainText("5 + 3 = 8\r\n");
-        const QStringList before = QDir(h.folder()).entryList(QDir::Files);
+        const QStringList before = QDir(h.folder()).entryList(QDir::Files | QDir::Hidden);
 
         {
             const WriteLimit full(4);  // every file written now stops at 4 bytes
@@ -222,7 +222,7 @@ private slots:
         }
         for (const QString& t : targets) QCOMPARE(fileBytes(t), QByteArray("old file"));
         // Nothing half-written is left beside them.
-        QCOMPARE(QDir(h.folder()).entryList(QDir::Files), before);
+        QCOMPARE(QDir(h.folder()).entryList(QDir::Files | QDir::Hidden), before);
         if (writer == "settings") {
             QCOMPARE(h.platform.count("message:The settings could not be saved"), 1);
         } else if (writer == "txt") {

@@ -1,6 +1,8 @@
 #include <QtTest>
 #include <QApplication>
 #include <QTimer>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "converter/Converter.h"
 #include "platform/pictures.h"
@@ -262,6 +264,46 @@ private slots:
         m->SaveSettings();
         QCOMPARE(h.readFile("TotalStr.dat"), QByteArray("5 + 3 = 8\r\n2 x 4 = 8\r\n"));
         QCOMPARE(h.readFile("Ostrel.ini"), ini);
+    }
+
+    // A file of another user that carries set-user, set-group and sticky bits is replaced by
+    // one of ours with its permission bits alone: its bytes never become a program that runs
+    // as the user who saved.
+    void replacedFilesKeepOnlyTheirPermissionBits_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("old");
+        QTest::newRow("tape at exit") << "TotalStr.dat" << QByteArray("#!/bin/sh\r\n1 + 1 = 2\r\n");
+        QTest::newRow("settings at exit") << "Ostrel.ini" << QByteArray("12.5\r\n");
+        QTest::newRow("Save Text File") << "notes.txt" << QByteArray("#!/bin/sh\r\n");
+    }
+    void replacedFilesKeepOnlyTheirPermissionBits()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, old);
+        Harness h;
+        h.writeFile(file, old);
+        const QByteArray name = QFile::encodeName(h.folder() + file);
+        if (::chown(name.constData(), 12345, 12345) != 0) QSKIP("no rights to give a file to another user here");
+        QCOMPARE(::chmod(name.constData(), 07755), 0);
+        TMainCalc1* m = h.start();
+        if (file == "notes.txt") {
+            m->Storetext->setPlainText("5 + 3 = 8");
+            h.platform.fileAnswers << h.folder() + file;
+            m->menuItem("SaveTextFile1")->setEnabled(true);
+            m->menuItem("SaveTextFile1")->trigger();
+            QCOMPARE(h.readFile(file), QByteArray("5 + 3 = 8\r\n"));
+        } else {
+            m->TotalStrg->setPlainText(m->TotalStrg->toPlainText() + "2 x 4 = 8\r\n");
+            Answerer a(h, {"ExitCalcButt"});
+            m->menuItem("ExitProgram1")->trigger();
+            QVERIFY(!a.stuck);
+            QVERIFY(!m->isVisible());
+            QVERIFY(h.readFile(file) != old);
+        }
+        struct stat st {};
+        QCOMPARE(::stat(name.constData(), &st), 0);
+        QCOMPARE(QString::number(st.st_mode & 07777, 8), QString("755"));
     }
 
     void aNewcomersRoundTrip()

@@ -10,6 +10,8 @@
 #include <QtTest>
 
 #include "drawing/core/drawing_file.h"
+#include "platform/filenames.h"
+#include "platform/filestore.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -58,7 +60,9 @@ struct User {
             ++questions;
             question = box->text();
             questionFormat = box->textFormat();
-            box->button(answer ? QMessageBox::Yes : QMessageBox::No)->click();
+            // A message that only tells is taken note of.
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            (ok ? ok : box->button(answer ? QMessageBox::Yes : QMessageBox::No))->click();
             return;
         }
         auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -223,6 +227,47 @@ private slots:
         QCOMPARE(QDir(s.folder.folder()).entryList(QDir::Files), QStringList{written});
     }
 
+    // The longest name the file system takes saves in every dialog that saves, also when its
+    // 255 bytes end in a character beyond U+FFFF, and nothing is left beside it.
+    void namesOfTheLongestLengthSave_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("filterRow");
+        QTest::addColumn<QString>("name");
+        const QString wide = QString::fromUcs4(U"\U0001F4BE");  // four bytes in UTF-8
+        const auto longest = [](const QString& start, const QString& extension) {
+            return start + QString(255 - int(start.toUtf8().size()) - 4, 'n') + extension;
+        };
+        QTest::newRow("text") << "text" << 0 << longest("", ".txt");
+        QTest::newRow("text, beyond U+FFFF") << "text" << 0 << longest(wide, ".txt");
+        QTest::newRow("drawing") << "drawing" << -1 << longest("", ".kzr");
+        QTest::newRow("drawing, beyond U+FFFF") << "drawing" << -1 << longest("a" + wide, ".kzr");
+        QTest::newRow("export, jpeg") << "export" << 0 << longest("", ".jpg");
+        QTest::newRow("export, bitmap, beyond U+FFFF") << "export" << 1 << longest(wide + wide, ".bmp");
+    }
+    void namesOfTheLongestLengthSave()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, filterRow);
+        QFETCH(QString, name);
+        QCOMPARE(name.toUtf8().size(), 255);
+        Session s;
+        s.m->LastTextFile = s.path("start.txt");
+        s.m->LastDrawingFile = s.path("start.kzr");
+        User user;
+        user.filterRow = filterRow;
+        user.typed = name;
+        user.start();
+        run(s.m, kind);
+        QCOMPARE(user.dialogs, 1);
+        QCOMPARE(s.platform.count("error:"), 0);
+        QCOMPARE(QDir(s.folder.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+        const QByteArray bytes = fileBytes(s.path(name));
+        if (kind == "text") QCOMPARE(bytes, QByteArray("new text\r\n"));
+        if (kind == "drawing") QCOMPARE(bytes, drawingfile::encode(Square + End, 1));
+        if (kind == "export") QCOMPARE(QImage::fromData(bytes).size(), QSize(320, 320));
+    }
+
     // Load Graphics File takes the typed name with its quote, beside a file of the name after
     // it, and the settings keep that name.
     void aQuotedNameOpensItsOwnFile_data()
@@ -251,6 +296,44 @@ private slots:
         QCOMPARE(s.m->CurrentFile->text(), s.path("x\"y.kzr"));
         s.m->SaveSettings();
         QCOMPARE(s.folder.readFile("Ostrel.ini").split('\n')[11], QFile::encodeName(s.path("x\"y.kzr")) + "\r");
+    }
+
+    // The open dialog finds a held name (a byte of it no UTF-8) by its own bytes, and names one
+    // it cannot find as the file label shows it: that byte read as a single-byte character.
+    void heldNamesInTheOpenDialog_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QString>("shown");
+        const QString cafe = QString::fromUtf8("caf\u00e9.txt");
+        QTest::newRow("missing") << QByteArray("caf\xE9.txt") << false << cafe;
+        QTest::newRow("missing, with a quote") << QByteArray("x\"caf\xE9.txt") << false << "x\"" + cafe;
+        QTest::newRow("there") << QByteArray("caf\xE9.txt") << true << cafe;
+        QTest::newRow("there, with a quote") << QByteArray("x\"caf\xE9.txt") << true << "x\"" + cafe;
+    }
+    void heldNamesInTheOpenDialog()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, exists);
+        QFETCH(QString, shown);
+        Session s;
+        const QString name = fileNameFromBytes(QFile::encodeName(s.folder.folder()) + bytes);
+        if (exists) QVERIFY(writeWholeFile(name, "held text\r\n"));
+        s.m->LastTextFile = name;
+        User user;
+        user.start();
+        s.m->menuItem("LoadTextFile1")->setEnabled(true);
+        s.m->menuItem("LoadTextFile1")->trigger();
+        if (exists) {
+            QCOMPARE(user.questions, 0);
+            QCOMPARE(s.m->Storetext->toPlainText(), QString("held text"));
+            QCOMPARE(s.m->TextFileNme->text(), s.folder.folder() + shown);
+            return;
+        }
+        QCOMPARE(user.questions, 1);
+        QCOMPARE(user.question, shown + "\nFile not found.\nPlease verify the correct file name was given.");
+        QCOMPARE(user.questionFormat, Qt::PlainText);
+        QCOMPARE(s.m->Storetext->toPlainText(), QString("new text"));
     }
 
     // The open-picture dialog lists every format once, each label with its pattern once.

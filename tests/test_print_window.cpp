@@ -653,6 +653,30 @@ private slots:
         QCOMPARE(pageCount(fileBytes(s.folder() + "x\"y.pdf")), 1);
     }
 
+    // A PDF of the longest name the file system takes prints, also when its 255 bytes end in
+    // a character beyond U+FFFF, and nothing is left beside it.
+    void aPdfOfTheLongestNamePrints_data()
+    {
+        QTest::addColumn<QString>("name");
+        const QString wide = QString::fromUcs4(U"\U0001F4BE");  // four bytes in UTF-8
+        QTest::newRow("letters") << QString(251, 'n') + ".pdf";
+        QTest::newRow("beyond U+FFFF") << "a" + wide + QString(246, 'n') + ".pdf";
+    }
+    void aPdfOfTheLongestNamePrints()
+    {
+        QFETCH(QString, name);
+        QCOMPARE(name.toUtf8().size(), 255);
+        DeskSession s;
+        s.handOver(s.folder() + "page.pdf");
+        DeskUser user;
+        user.names << s.folder() + name;
+        QTest::mouseClick(s.p->PSetupButt, Qt::LeftButton);
+        QCOMPARE(user.seen, QStringList{"dialog"});
+        QCOMPARE(s.p->PrintStatusLbl->text(), QString("Ready"));
+        QCOMPARE(QDir(s.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+        QCOMPARE(pageCount(fileBytes(s.folder() + name)), 1);
+    }
+
     // An existing PDF is asked about as every save asks, and only so: "No" goes back to the
     // dialog, "Yes" replaces the file. A new name is asked nothing.
     void printOverAnExistingFileAsks()

@@ -2,7 +2,9 @@
 // keeps, and the faces and glyphs the canvas keeps. A cache may change the speed only: every
 // picture drawn through it must be the picture drawn without it.
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <memory>
 
 #include "drawing/core/hit_test.h"
@@ -315,6 +317,32 @@ private slots:
         used.fill(Qt::white);
         write(c, 10, false, false, "Arial", kRed);
         QCOMPARE(used, plain);
+    }
+
+    // A whole redraw of twice as many distinct labels costs about twice as much: the glyphs a
+    // redraw uses stay kept while it runs, and a drawing of thousands of labels fits. (Swept
+    // at every redraw, 6,000 labels cost some 36 times 3,000.)
+    void twiceTheLabelsCostAboutTwiceAsMuch()
+    {
+        const auto cpuMs = [] {
+            timespec t{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+            return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+        };
+        // The fastest of a few whole redraws, once the first has laid the glyphs out.
+        const auto redrawMs = [&](int n) {
+            const QByteArray list = distinctLabels(n);
+            redraw(list, n);
+            double best = 1e300;
+            for (int i = 0; i < 5; ++i) {
+                const double from = cpuMs();
+                redraw(list, n);
+                best = std::min(best, cpuMs() - from);
+            }
+            return best;
+        };
+        const double small = redrawMs(3000), large = redrawMs(6000);
+        QVERIFY2(large <= 6 * small, qPrintable(QString("3,000 labels %1 ms, 6,000 labels %2 ms").arg(small).arg(large)));
     }
 
     // A redraw asks for one repaint of the canvas, and every redraw gets its repaint: also

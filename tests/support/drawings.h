@@ -40,3 +40,17 @@ inline QByteArray mixedDrawing(int n, bool varied = false)
     }
     return list + QByteArray("[\xFF]", 3);
 }
+
+// n labels, no two of the same text, in the sizes and styles a drawing uses.
+inline QByteArray distinctLabels(int n)
+{
+    QByteArray list;
+    for (int i = 0; i < n; ++i) {
+        ShapeSlots s;
+        s.ShapeX1 = 10 + (i * 37) % 280, s.ShapeY1 = 10 + (i * 53) % 290;
+        s.ShapeText3 = "Label " + QString::number(i), s.ShapeText4 = "Arial", s.ShapeText5 = QString::number(8 + i % 5),
+        s.ShapeText6 = i % 2 ? "Bold" : "Normal", s.ShapeText7 = "0", s.ShapeText8 = "0";
+        list += records::recordText(i + 1, shapekind::Text, s, 0x0000FF, 0xFF0000) + "\r\n";
+    }
+    return list + QByteArray("[\xFF]", 3);
+}
