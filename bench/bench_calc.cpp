@@ -123,11 +123,13 @@ void BM_StartupWithTape(benchmark::State& state)
         peakMiB = std::max(peakMiB, out[1].toDouble() / 1024);
     }
     state.counters["peak_MiB"] = peakMiB;
-    if (state.range(0)) benchref::limit(state, 16000, "over the start-up without a tape");
+    // What the tape may add, in references. A million lines, the most the start shows, cost
+    // mostly the memo's filling and layout, which goes on during the splash's wait.
+    if (state.range(0)) benchref::limit(state, state.range(0) <= 50000 ? 16000 : 100000, "over the start-up without a tape");
     else state.SetLabel("the start-up without a tape");
 }
 // Fifteen fresh starts each: one start varies by some 20 ms either way, as much as the figure.
-BENCHMARK(BM_StartupWithTape)->Arg(0)->Arg(50000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StartupWithTape)->Arg(0)->Arg(50000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(15)->ReportAggregatesOnly(true);
 
 // One start-up in this process: the windows made, the main window shown and painted. Prints
 // the milliseconds it took and the peak memory of the process in KiB.
