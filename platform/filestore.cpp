@@ -241,12 +241,17 @@ bool copyStart(QFile& from, qint64 length, int to, QString* error)
 }  // namespace
 
 namespace {
-// Where the byte last stands in p[from] to p[to - 1], else from - 1.
+// Where the byte last stands in p[from] to p[to - 1], else from - 1. Searched a window at a
+// time: memrchr stops at its hit, but a checked build reads the whole range it is handed.
 qint64 lastByteBefore(const char* p, char byte, qint64 from, qint64 to)
 {
-    if (to <= from) return from - 1;
-    const void* hit = ::memrchr(p + from, byte, size_t(to - from));
-    return hit ? static_cast<const char*>(hit) - p : from - 1;
+    constexpr qint64 Window = 4096;
+    for (qint64 hi = to; hi > from;) {
+        const qint64 lo = std::max(from, hi - Window);
+        if (const void* hit = ::memrchr(p + lo, byte, size_t(hi - lo))) return static_cast<const char*>(hit) - p;
+        hi = lo;
+    }
+    return from - 1;
 }
 }  // namespace
 
