@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -127,6 +128,22 @@ bool readWholeFile(const QString& path, QByteArray* bytes, QString* error, qint6
     return true;
 }
 
+namespace {
+// Counts into `ends` the line ends (CR LF, LF or a lone CR) of p[0] to p[n - 1], stopping at the
+// one that makes `wanted`; returns how many bytes that took. `afterCr` carries a CR across calls.
+qint64 takeLineEnds(const char* p, qint64 n, qint64 wanted, qint64* ends, bool* afterCr)
+{
+    for (qint64 i = 0; i < n; ++i) {
+        const char c = p[i];
+        // The LF of a CR LF belongs to the line its CR ended.
+        if (c == '\r' || (c == '\n' && !*afterCr)) ++*ends;
+        *afterCr = c == '\r';
+        if (*ends == wanted) return i + 1;
+    }
+    return n;
+}
+}  // namespace
+
 bool readLeadingLines(const QString& path, int lines, QByteArray* bytes, QString* error, qint64 maxBytes)
 {
     bytes->clear();
@@ -136,23 +153,13 @@ bool readLeadingLines(const QString& path, int lines, QByteArray* bytes, QString
     // Where the lines end is found first, keeping nothing: a file refused for its size costs
     // no memory, and one that is taken is read into a buffer of its exact size.
     qint64 length = 0;
-    int ends = 0;
+    qint64 ends = 0;
     bool afterCr = false;
     char chunk[64 * 1024];
     while (ends < lines) {
         const qint64 got = file.read(chunk, sizeof chunk);
         if (got <= 0) break;
-        qint64 used = got;
-        for (qint64 i = 0; i < got; ++i) {
-            const char c = chunk[i];
-            // The LF of a CR LF belongs to the line its CR ended.
-            if (c == '\r' || (c == '\n' && !afterCr)) ++ends;
-            afterCr = c == '\r';
-            if (ends == lines) {
-                used = i + 1;
-                break;
-            }
-        }
+        const qint64 used = takeLineEnds(chunk, got, lines, &ends, &afterCr);
         if (length + used > maxBytes) {
             report(error, fileNameShown(path) + " is too large");
             return false;
@@ -342,12 +349,7 @@ qint64 FileHead::countLines(bool* endsLine) const
     for (qint64 left = size_; left > 0;) {
         const qint64 got = file_->read(chunk, std::min<qint64>(left, qint64(sizeof chunk)));
         if (got <= 0) break;
-        for (qint64 i = 0; i < got; ++i) {
-            const char c = chunk[i];
-            // The LF of a CR LF belongs to the line its CR ended.
-            if (c == '\r' || (c == '\n' && !afterCr)) ++lines;
-            afterCr = c == '\r';
-        }
+        takeLineEnds(chunk, got, std::numeric_limits<qint64>::max(), &lines, &afterCr);
         last = chunk[got - 1];
         left -= got;
     }
